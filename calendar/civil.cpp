@@ -27,35 +27,43 @@ int32_t DaysInCivilYear(int32_t year)
     return IsGregorianLeapYear(year) ? 366 : 365;
 }
 
+// Unsigned within the era: the divisions by constants are then plain multiplications.
 int32_t MjdOfCivil(int32_t year, int32_t month, int32_t day)
 {
-    int32_t y = month <= 2 ? year - 1 : year;
-    int32_t era = y / 400;
-    int32_t yoe = y - era * 400;
-    int32_t m = month > 2 ? month - 3 : month + 9;
-    int32_t doy = (153 * m + 2) / 5 + day - 1;
-    int32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return Era0Mjd + era * 146097 + doe;
+    uint32_t y = (uint32_t)(month <= 2 ? year - 1 : year);
+    uint32_t era = y / 400;
+    uint32_t yoe = y - era * 400;
+    uint32_t m = (uint32_t)(month > 2 ? month - 3 : month + 9);
+    uint32_t doy = (153 * m + 2) / 5 + (uint32_t)day - 1;
+    uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return Era0Mjd + (int32_t)(era * 146097 + doe);
 }
 
 CivilDate CivilOfMjd(int32_t mjd)
 {
-    int32_t z = mjd - Era0Mjd;
-    int32_t era = z / 146097;
-    int32_t doe = z - era * 146097;
-    int32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    int32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    int32_t m = (5 * doy + 2) / 153;
+    uint32_t z = (uint32_t)(mjd - Era0Mjd);
+    uint32_t era = z / 146097;
+    uint32_t doe = z - era * 146097;
+    uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    uint32_t m = (5 * doy + 2) / 153;
     CivilDate date;
-    date.day = doy - (153 * m + 2) / 5 + 1;
-    date.month = m < 10 ? m + 3 : m - 9;
-    date.year = yoe + era * 400 + (date.month <= 2 ? 1 : 0);
+    date.day = (int32_t)(doy - (153 * m + 2) / 5 + 1);
+    date.month = (int32_t)(m < 10 ? m + 3 : m - 9);
+    date.year = (int32_t)(yoe + era * 400) + (date.month <= 2 ? 1 : 0);
     return date;
+}
+
+int32_t DayOfYearOfCivil(int32_t year, int32_t month, int32_t day)
+{
+    static const int32_t daysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    return daysBefore[month - 1] + day + (month > 2 && IsGregorianLeapYear(year) ? 1 : 0);
 }
 
 int32_t DayOfYearOfMjd(int32_t mjd)
 {
-    return mjd - MjdOfCivil(CivilOfMjd(mjd).year, 1, 1) + 1;
+    CivilDate date = CivilOfMjd(mjd);
+    return DayOfYearOfCivil(date.year, date.month, date.day);
 }
 
 int32_t MjdOfYearDay(int32_t year, int32_t doy)

@@ -9,19 +9,30 @@ static int32_t WeeksSince(int32_t mjd, int32_t weekZeroMjd)
 }
 
 // ISO weeks start on Monday and week 1 is the one holding the year's first Thursday, so a day
-// belongs to the ISO year of the Thursday of its week.  That Thursday's day of year d gives the
-// week (d - 1) / 7 + 1.
-IsoWeekDate IsoWeekOfMjd(int32_t mjd)
+// belongs to the ISO year of the Thursday of its week, and that Thursday's day of year d (counted
+// in its own year) gives the week (d - 1) / 7 + 1.  0001-01-01 is a Monday and 9999-12-31 a
+// Friday: the Thursday never leaves the years 1 ... 9999.
+IsoWeekDate IsoWeekOfYearDay(int32_t year, int32_t doy, int32_t weekday)
 {
-    int32_t weekday = WeekdayOfMjd(mjd);
     IsoWeekDate iso;
     iso.day = weekday == 0 ? 7 : weekday;
-    // 0001-01-01 is a Monday and 9999-12-31 a Friday: the Thursday stays within the range.
-    int32_t thursday = mjd - iso.day + 4;
-    CivilDate civil = CivilOfMjd(thursday);
-    iso.year = civil.year;
-    iso.week = (thursday - MjdOfCivil(civil.year, 1, 1)) / 7 + 1;
+    iso.year = year;
+    int32_t thursday = doy - iso.day + 4;
+    if (thursday < 1) {
+        iso.year = year - 1;
+        thursday += DaysInCivilYear(iso.year);
+    } else if (thursday > DaysInCivilYear(year)) {
+        thursday -= DaysInCivilYear(year);
+        iso.year = year + 1;
+    }
+    iso.week = (thursday - 1) / 7 + 1;
     return iso;
+}
+
+IsoWeekDate IsoWeekOfMjd(int32_t mjd)
+{
+    CivilDate date = CivilOfMjd(mjd);
+    return IsoWeekOfYearDay(date.year, DayOfYearOfCivil(date.year, date.month, date.day), WeekdayOfMjd(mjd));
 }
 
 int32_t FullGpsWeekOfMjd(int32_t mjd)

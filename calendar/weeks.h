@@ -17,6 +17,8 @@ struct IsoWeekDate {
 
 // The caller keeps mjd within the civil range (0001-01-01 ... 9999-12-31).
 IsoWeekDate IsoWeekOfMjd(int32_t mjd);
+// The same from the year, day of year and weekday (0 = Sunday) that the caller already has.
+IsoWeekDate IsoWeekOfYearDay(int32_t year, int32_t doy, int32_t weekday);
 
 // Whole weeks since the system's week 0, or -1 for a day before it.
 int32_t FullGpsWeekOfMjd(int32_t mjd);

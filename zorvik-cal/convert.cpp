@@ -67,12 +67,15 @@ int32_t ConvertStream(Conversion *conversion, FILE *stream)
         size_t got = fread(block.data() + kept, 1, block.size() - kept, stream);
         size_t filled = kept + got;
         size_t start = 0;
+        const char *data = block.data();
         for (;;) {
-            const char *newline = (const char *)memchr(block.data() + start, '\n', filled - start);
-            if (!newline)
+            // A plain scan: for lines of a dozen bytes it beats a call to memchr.
+            size_t end = start;
+            while (end < filled && data[end] != '\n')
+                end++;
+            if (end == filled)
                 break;
-            size_t end = (size_t)(newline - block.data());
-            ConvertInput(conversion, block.data() + start, end - start, "line", ++line);
+            ConvertInput(conversion, data + start, end - start, "line", ++line);
             start = end + 1;
         }
         kept = filled - start;

@@ -9,7 +9,7 @@ static const char *const FieldNames[FieldNone] = {
     "year", "yy", "month", "day", "doy", "weekday", "wd", "mjd", "jd", "gpsweek", "gpsweek10", "gpsday",
     "gpssow", "isoyear", "isoweek", "isoday", "galweek", "bdsweek", "unix"};
 
-enum { MaxZeroPad = 20 };
+enum { MaxZeroPad = 20, MaxTemplateSize = 16384 };
 
 // name or name:0N
 static int32_t ReadField(const std::string &spec, TemplatePiece *piece, std::string *message)
@@ -42,7 +42,11 @@ static int32_t ReadField(const std::string &spec, TemplatePiece *piece, std::str
 
 int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::string *message)
 {
-    compiled->clear();
+    compiled->pieces.clear();
+    if (text.size() > MaxTemplateSize) {
+        *message = "the template is longer than 16384 bytes";
+        return 0;
+    }
     TemplatePiece piece;
     for (size_t i = 0; i < text.size(); i++) {
         char c = text[i];
@@ -57,7 +61,7 @@ int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::
             }
             if (!ReadField(text.substr(i + 1, close - i - 1), &piece, message))
                 return 0;
-            compiled->push_back(piece);
+            compiled->pieces.push_back(piece);
             piece.literal.clear();
             i = close;
         } else if (c == '}') {
@@ -69,7 +73,10 @@ int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::
     }
     piece.field = FieldNone;
     piece.zeroPadTo = 0;
-    compiled->push_back(piece);
+    compiled->pieces.push_back(piece);
+    compiled->lineBound = 1;
+    for (const TemplatePiece &p : compiled->pieces)
+        compiled->lineBound += p.literal.size() + FieldTextSize + MaxZeroPad;
     return 1;
 }
 
@@ -110,31 +117,36 @@ static size_t FieldText(char *text, FieldName field, const Record *r)
 }
 
 // Zeros go between the sign and the first digit, until the whole part has `digits` digits.
-static void WritePadded(OutBuffer *out, const char *text, size_t n, int32_t digits)
+static size_t PadWithZeros(char *text, size_t n, int32_t digits)
 {
     size_t sign = n > 0 && text[0] == '-' ? 1 : 0;
-    const char *point = (const char *)memchr(text, '.', n);
-    size_t whole = (point ? (size_t)(point - text) : n) - sign;
-    size_t zeros = n > 0 && text[sign] >= '0' && text[sign] <= '9' && whole < (size_t)digits
-                       ? (size_t)digits - whole : 0;
-    char *to = OutReserve(out, n + zeros);
-    memcpy(to, text, sign);
-    memset(to + sign, '0', zeros);
-    memcpy(to + sign + zeros, text + sign, n - sign);
-    out->used += n + zeros;
+    size_t whole = sign;
+    while (whole < n && text[whole] >= '0' && text[whole] <= '9')
+        whole++;
+    whole -= sign;
+    if (whole == 0 || whole >= (size_t)digits)
+        return n;
+    size_t zeros = (size_t)digits - whole;
+    memmove(text + sign + zeros, text + sign, n - sign);
+    memset(text + sign, '0', zeros);
+    return n + zeros;
 }
 
+// The whole line is written in place in the output buffer: no copies, no allocations.
 void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Record *record)
 {
-    char text[FieldTextSize];
-    for (const TemplatePiece &piece : compiled) {
+    char *line = OutReserve(out, compiled.lineBound);
+    char *to = line;
+    for (const TemplatePiece &piece : compiled.pieces) {
         if (record == NULL)
             break;   // a bad input keeps its line, empty
-        OutAppend(out, piece.literal.data(), piece.literal.size());
+        for (char c : piece.literal)
+            *to++ = c;
         if (piece.field == FieldNone)
             break;
-        size_t n = FieldText(text, piece.field, record);
-        WritePadded(out, text, n, piece.zeroPadTo);
+        size_t n = FieldText(to, piece.field, record);
+        to += piece.zeroPadTo ? PadWithZeros(to, n, piece.zeroPadTo) : n;
     }
-    OutAppend(out, "\n", 1);
+    *to++ = '\n';
+    out->used += (size_t)(to - line);
 }

@@ -20,7 +20,10 @@ struct TemplatePiece {
     int32_t zeroPadTo;     // digits of the whole part, 0 for none
 };
 
-typedef std::vector<TemplatePiece> FormatTemplate;
+struct FormatTemplate {
+    std::vector<TemplatePiece> pieces;
+    size_t lineBound;      // the longest line it can make
+};
 
 // 1 and the compiled template, or 0 and what is wrong with it.
 int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::string *message);

@@ -109,6 +109,7 @@ static int32_t DateInRange(int32_t mjd, Moment *moment, char *message, size_t si
         return Fail(message, size, "after 9999-12-31");
     moment->instant = 0;
     moment->mjd = mjd;
+    moment->hasCivil = 0;
     return 1;
 }
 
@@ -144,7 +145,13 @@ static int32_t YearMonthDay(const char *s, Moment *moment, char *message, size_t
         snprintf(message, size, "%s %04d has %d days", MonthNames[month - 1], (int)year, (int)length);
         return 0;
     }
-    return DateInRange(MjdOfCivil((int32_t)year, (int32_t)month, (int32_t)day), moment, message, size);
+    moment->instant = 0;
+    moment->mjd = MjdOfCivil((int32_t)year, (int32_t)month, (int32_t)day);
+    moment->hasCivil = 1;
+    moment->civil.year = (int32_t)year;
+    moment->civil.month = (int32_t)month;
+    moment->civil.day = (int32_t)day;
+    return 1;
 }
 
 // YYYY-DDD or YYYYDDD: the day of year starts at offset 5 or 4.

@@ -7,16 +7,16 @@ const char *const WeekdayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday",
 const char *const MonthNames[12] = {"January", "February", "March", "April", "May", "June", "July",
                                     "August", "September", "October", "November", "December"};
 
-static void FillDateFields(Record *r, int32_t mjd)
+static void FillDateFields(Record *r, int32_t mjd, const CivilDate *known)
 {
-    CivilDate civil = CivilOfMjd(mjd);
+    CivilDate civil = known ? *known : CivilOfMjd(mjd);
     r->mjd = mjd;
     r->year = civil.year;
     r->month = civil.month;
     r->day = civil.day;
-    r->doy = mjd - MjdOfCivil(civil.year, 1, 1) + 1;
+    r->doy = DayOfYearOfCivil(civil.year, civil.month, civil.day);
     r->weekday = WeekdayOfMjd(mjd);
-    r->iso = IsoWeekOfMjd(mjd);
+    r->iso = IsoWeekOfYearDay(civil.year, r->doy, r->weekday);
 }
 
 // An instant's weeks come from its own time in each system, not from its UTC date.
@@ -40,7 +40,7 @@ Record RecordOfMoment(const Moment *moment)
     Record r;
     r.instant = moment->instant;
     if (!moment->instant) {
-        FillDateFields(&r, moment->mjd);
+        FillDateFields(&r, moment->mjd, moment->hasCivil ? &moment->civil : NULL);
         r.gpsWeek = FullGpsWeekOfMjd(moment->mjd);
         r.gpsDay = GpsDayOfMjd(moment->mjd);
         r.galWeek = GalileoWeekOfMjd(moment->mjd);
@@ -53,7 +53,7 @@ Record RecordOfMoment(const Moment *moment)
         r.gpsMinusUtc = 0;
         return r;
     }
-    FillDateFields(&r, UtcMjdOf(&moment->at, &r.microsOfDay));
+    FillDateFields(&r, UtcMjdOf(&moment->at, &r.microsOfDay), NULL);
     FillInstantWeeks(&r, &moment->at);
     r.unixMicros = moment->at.unixMicros;
     r.leapSecond = moment->at.leapSecond;

@@ -4,14 +4,17 @@
 
 #include <stdint.h>
 
+#include "calendar/civil.h"
 #include "calendar/time_scales.h"
 #include "calendar/weeks.h"
 
 // What an input names: a whole UTC day, or an instant.
 struct Moment {
     int32_t instant;
-    int32_t mjd;    // a date's day
-    Instant at;     // an instant
+    int32_t mjd;          // a date's day
+    int32_t hasCivil;     // civil holds the date already, as read from the input
+    CivilDate civil;
+    Instant at;           // an instant
 };
 
 // -1 marks a null week or day (before the system's epoch); gpsSowMicros is -1 then too.
