@@ -288,14 +288,16 @@ static int32_t IsWord(const char *s, size_t n, const char *word)
 int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                    size_t size)
 {
-    if (n == 10 && s[4] == '-')
-        return YearMonthDay(s, moment, message, size);
-    if (n == 8 && s[4] == '-')
-        return YearDay(s, 5, moment, message, size);
-    if (n == 7 && s[0] >= '0' && s[0] <= '9')
-        return YearDay(s, 4, moment, message, size);
     if (n == 0)
         return Fail(message, size, "empty input");
+    if (s[0] >= '0' && s[0] <= '9') {   // the forms that start with the year
+        if (n == 10 && s[4] == '-')
+            return YearMonthDay(s, moment, message, size);
+        if (n == 8 && s[4] == '-')
+            return YearDay(s, 5, moment, message, size);
+        if (n == 7)
+            return YearDay(s, 4, moment, message, size);
+    }
     if (HasPrefix(s, n, "mjd:", 4))
         return ModifiedJulian(s + 4, n - 4, context, moment, message, size);
     if (HasPrefix(s, n, "jd:", 3))
