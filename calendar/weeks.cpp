@@ -29,12 +29,6 @@ IsoWeekDate IsoWeekOfYearDay(int32_t year, int32_t doy, int32_t weekday)
     return iso;
 }
 
-IsoWeekDate IsoWeekOfMjd(int32_t mjd)
-{
-    CivilDate date = CivilOfMjd(mjd);
-    return IsoWeekOfYearDay(date.year, DayOfYearOfCivil(date.year, date.month, date.day), WeekdayOfMjd(mjd));
-}
-
 int32_t FullGpsWeekOfMjd(int32_t mjd)
 {
     return WeeksSince(mjd, GpsWeekZeroMjd);

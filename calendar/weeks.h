@@ -15,9 +15,7 @@ struct IsoWeekDate {
     int32_t day;   // 1 = Monday ... 7 = Sunday
 };
 
-// The caller keeps mjd within the civil range (0001-01-01 ... 9999-12-31).
-IsoWeekDate IsoWeekOfMjd(int32_t mjd);
-// The same from the year, day of year and weekday (0 = Sunday) that the caller already has.
+// From the year (1 ... 9999), day of year and weekday (0 = Sunday) of a day.
 IsoWeekDate IsoWeekOfYearDay(int32_t year, int32_t doy, int32_t weekday);
 
 // Whole weeks since the system's week 0, or -1 for a day before it.

@@ -40,8 +40,3 @@ void OutAppend(OutBuffer *out, const char *text, size_t n)
         n -= part;
     }
 }
-
-void OutText(OutBuffer *out, const char *text)
-{
-    OutAppend(out, text, strlen(text));
-}

@@ -19,7 +19,6 @@ void OutOpen(OutBuffer *out, FILE *stream);
 // Room for at least n more bytes (n <= OutBufferSize), flushing first if need be.
 char *OutReserve(OutBuffer *out, size_t n);
 void OutAppend(OutBuffer *out, const char *text, size_t n);
-void OutText(OutBuffer *out, const char *text);
 // 1 when everything was written.
 int32_t OutFlush(OutBuffer *out);
 

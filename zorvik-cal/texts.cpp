@@ -36,7 +36,8 @@ size_t WriteSeconds(char *text, int64_t micros)
     return WriteFixed(text, micros, MicrosPerSecond, 6, 1);
 }
 
-size_t WriteMillionths(char *text, int64_t millionths)
+// A count of millionths with all six decimals (61386.250000).
+static size_t WriteMillionths(char *text, int64_t millionths)
 {
     return WriteFixed(text, millionths, 1000000, 6, 0);
 }

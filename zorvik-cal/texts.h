@@ -13,8 +13,6 @@ enum { FieldTextSize = 48 };
 size_t WriteInteger(char *text, int64_t value);
 // Whole seconds with their fraction to the microsecond, trailing zeros and a bare point dropped.
 size_t WriteSeconds(char *text, int64_t micros);
-// A count of millionths with all six decimals (61386.250000).
-size_t WriteMillionths(char *text, int64_t millionths);
 // MJD and JD: a date's as 61386 and 2461386.5, an instant's with six decimals.
 size_t WriteMjd(char *text, const Record *r);
 size_t WriteJd(char *text, const Record *r);

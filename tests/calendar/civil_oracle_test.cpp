@@ -57,7 +57,7 @@ TEST(CivilOracle, EveryDayOfTheRange)
         int isoYear = y + 1;
         while (day < IsoWeekOneMonday(isoYear))
             isoYear--;
-        IsoWeekDate iso = IsoWeekOfMjd(mjd);
+        IsoWeekDate iso = IsoWeekOfYearDay(y, doy, (int32_t)weekday(day).c_encoding());
         ASSERT_EQ(iso.year, isoYear) << mjd;
         ASSERT_EQ(iso.week, (int32_t)floor<weeks>(day - IsoWeekOneMonday(isoYear)).count() + 1) << mjd;
         ASSERT_EQ(iso.day, (int32_t)weekday(day).iso_encoding()) << mjd;

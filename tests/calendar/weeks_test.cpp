@@ -8,7 +8,7 @@ TEST(Weeks, TheWorkedExample)
     int32_t mjd = MjdOfCivil(2026, 12, 12);
     EXPECT_EQ(mjd, 61386);
     EXPECT_EQ(DayOfYearOfMjd(mjd), 346);
-    IsoWeekDate iso = IsoWeekOfMjd(mjd);
+    IsoWeekDate iso = IsoWeekOfYearDay(2026, 346, WeekdayOfMjd(mjd));
     EXPECT_EQ(iso.year, 2026);
     EXPECT_EQ(iso.week, 50);
     EXPECT_EQ(iso.day, 6);
