@@ -1,0 +1,79 @@
+// Day numbers of civil dates after H. Hinnant's days_from_civil / civil_from_days.
+//
+// The year is counted from 1 March, so that the leap day is the last day of its year and the
+// months from March on repeat 31, 30, 31, 30, 31 days: day of that year (153 m + 2) / 5 + d - 1
+// for m = 0 (March) ... 11 (February).  Whole 400-year eras hold 146097 days; within an era a
+// year of era yoe starts on day 365 yoe + yoe / 4 - yoe / 100.  Going back, yoe is found from the
+// day of era doe by removing the leap days first: (doe - doe/1460 + doe/36524 - doe/146096) / 365.
+// Day 0 of era 0 is 0000-03-01, which is MJD -678881 (0001-01-01 is MJD -678575).  Every date
+// here is after it, so all the divisions are of non-negative numbers.
+#include "calendar/civil.h"
+
+static const int32_t Era0Mjd = -678881;
+
+int32_t IsGregorianLeapYear(int32_t year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int32_t DaysInCivilMonth(int32_t year, int32_t month)
+{
+    static const int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return lengths[month - 1] + (month == 2 && IsGregorianLeapYear(year) ? 1 : 0);
+}
+
+int32_t DaysInCivilYear(int32_t year)
+{
+    return IsGregorianLeapYear(year) ? 366 : 365;
+}
+
+// Unsigned within the era: the divisions by constants are then plain multiplications.
+int32_t MjdOfCivil(int32_t year, int32_t month, int32_t day)
+{
+    uint32_t y = (uint32_t)(month <= 2 ? year - 1 : year);
+    uint32_t era = y / 400;
+    uint32_t yoe = y - era * 400;
+    uint32_t m = (uint32_t)(month > 2 ? month - 3 : month + 9);
+    uint32_t doy = (153 * m + 2) / 5 + (uint32_t)day - 1;
+    uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return Era0Mjd + (int32_t)(era * 146097 + doe);
+}
+
+CivilDate CivilOfMjd(int32_t mjd)
+{
+    uint32_t z = (uint32_t)(mjd - Era0Mjd);
+    uint32_t era = z / 146097;
+    uint32_t doe = z - era * 146097;
+    uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    uint32_t m = (5 * doy + 2) / 153;
+    CivilDate date;
+    date.day = (int32_t)(doy - (153 * m + 2) / 5 + 1);
+    date.month = (int32_t)(m < 10 ? m + 3 : m - 9);
+    date.year = (int32_t)(yoe + era * 400) + (date.month <= 2 ? 1 : 0);
+    return date;
+}
+
+int32_t DayOfYearOfCivil(int32_t year, int32_t month, int32_t day)
+{
+    static const int32_t daysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    return daysBefore[month - 1] + day + (month > 2 && IsGregorianLeapYear(year) ? 1 : 0);
+}
+
+int32_t DayOfYearOfMjd(int32_t mjd)
+{
+    CivilDate date = CivilOfMjd(mjd);
+    return DayOfYearOfCivil(date.year, date.month, date.day);
+}
+
+int32_t MjdOfYearDay(int32_t year, int32_t doy)
+{
+    return MjdOfCivil(year, 1, 1) + doy - 1;
+}
+
+// MJD 0, 17 November 1858, was a Wednesday.
+int32_t WeekdayOfMjd(int32_t mjd)
+{
+    int32_t r = (mjd + 3) % 7;
+    return r < 0 ? r + 7 : r;
+}

@@ -1,0 +1,34 @@
+// Proleptic Gregorian dates from 0001-01-01 to 9999-12-31 and their day numbers (MJD).
+// No Julian-calendar switch in 1582: the Gregorian rules run back to year 1.
+#ifndef ZORVIK_CALENDAR_CIVIL_H
+#define ZORVIK_CALENDAR_CIVIL_H
+
+#include <stdint.h>
+
+// MJD of 0001-01-01 and of 9999-12-31.
+enum { FirstCivilMjd = -678575, LastCivilMjd = 2973483 };
+
+struct CivilDate {
+    int32_t year;
+    int32_t month;
+    int32_t day;
+};
+
+int32_t IsGregorianLeapYear(int32_t year);
+int32_t DaysInCivilMonth(int32_t year, int32_t month);
+int32_t DaysInCivilYear(int32_t year);
+
+// The callers check the date first (year 1 ... 9999, month 1 ... 12, day within the month).
+int32_t MjdOfCivil(int32_t year, int32_t month, int32_t day);
+// The caller keeps mjd within FirstCivilMjd ... LastCivilMjd.
+CivilDate CivilOfMjd(int32_t mjd);
+
+// 1 ... 366, and back (the caller checks doy against DaysInCivilYear).
+int32_t DayOfYearOfCivil(int32_t year, int32_t month, int32_t day);
+int32_t DayOfYearOfMjd(int32_t mjd);
+int32_t MjdOfYearDay(int32_t year, int32_t doy);
+
+// 0 = Sunday ... 6 = Saturday, for any MJD.
+int32_t WeekdayOfMjd(int32_t mjd);
+
+#endif

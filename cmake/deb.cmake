@@ -1,0 +1,18 @@
+# A Debian package of zorvik-cal from the native build's install rules:
+#   cpack --config build/native/CPackConfig.cmake -B dist      (scripts/make-deb.sh does this)
+# gives dist/zorvik-cal_<version>_amd64.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zorvik-cal)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Zorvik developers <zorvik@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calendar grids and date conversions with day of year, MJD and GPS weeks")
+set(CPACK_PACKAGE_DESCRIPTION
+    "zorvik-cal prints month grids whose days carry the day of year and MJD and whose weeks carry the full GPS week, and converts dates, day numbers, GPS/Galileo/BeiDou weeks and instants, fast enough for scripts that convert millions of dates.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS tzdata)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

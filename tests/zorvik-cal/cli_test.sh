@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# Drives the real zorvik-cal from outside: batches with bad inputs, JSON, the labelled block, grids
+# with a fixed clock, colour, leap-second lists, usage errors.
+# Usage: cli_test.sh FIXTURE_DIR PROGRAM [EMULATOR]   (EMULATOR: the Windows build's wine-run.sh)
+set -uo pipefail
+fixtures=$1
+program=$2
+emulator=${3:-}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+
+# The clock stands at 2026-12-12 12:00 UTC: the same date in every time zone the host may have.
+export ZORVIK_CAL_NOW=1797076800 TZ=UTC0
+unset NO_COLOR
+
+# Windows sees the host's files on drive Z:.
+fixture() {
+  if [ -n "$emulator" ]; then echo "Z:$fixtures/$1"; else echo "$fixtures/$1"; fi
+}
+
+# cal ARGS...: runs the program with stdin from $tmp/in (if any); $tmp/out, $tmp/err, $status.
+cal() {
+  local input=/dev/null
+  [ -f "$tmp/in" ] && input=$tmp/in
+  ${emulator:+"$emulator"} "$program" "$@" <"$input" >"$tmp/out.raw" 2>"$tmp/err.raw"
+  status=$?
+  tr -d '\r' <"$tmp/out.raw" >"$tmp/out"
+  tr -d '\r' <"$tmp/err.raw" >"$tmp/err"
+}
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- stdout"; cat "$tmp/out"; echo "--- stderr"; cat "$tmp/err"
+  failures=$((failures + 1))
+}
+
+expect_status() { [ "$status" = "$1" ] || fail "$2: exit status $status, expected $1"; }
+expect_out() { diff -u <(printf '%s' "$1") "$tmp/out" >/dev/null || { diff -u <(printf '%s' "$1") "$tmp/out"; fail "$2: stdout"; }; }
+expect_err_line() { grep -qxF -- "$1" "$tmp/err" || fail "$2: stderr lacks: $1"; }
+expect_err_count() {
+  local n; n=$(grep -cF -- "$1" "$tmp/err")
+  [ "$n" = "$2" ] || fail "$3: '$1' on stderr $n times, expected $2"
+}
+
+echo "== a batch with bad inputs among good ones"
+cal 2026-12-12 2026-02-30 2026-367 gps:2448:7 mjd:abc 0000-01-01 '' 10000-01-01 gps:2448:6 --format '{doy} {gpsweek}'
+expect_status 1 "batch"
+expect_out $'346 2448\n\n\n\n\n\n\n\n346 2448\n' "batch"
+expect_err_line "zorvik-cal: 2026-02-30: February 2026 has 28 days" "batch"
+expect_err_line "zorvik-cal: 2026-367: 2026 has 365 days" "batch"
+expect_err_line "zorvik-cal: gps:2448:7: GPS day of week must be 0 (Sunday) to 6" "batch"
+expect_err_line "zorvik-cal: mjd:abc: MJD must be a number, like 61386 or 61386.25" "batch"
+expect_err_line "zorvik-cal: 0000-01-01: year must be 1 to 9999" "batch"
+expect_err_line "zorvik-cal: argument 7: empty input" "batch"
+grep -q "^zorvik-cal: 10000-01-01: not a date" "$tmp/err" || fail "batch: year 10000"
+[ "$(wc -l <"$tmp/err")" = 7 ] || fail "batch: one message per bad input"
+
+echo "== the same from standard input, one per line"
+printf '2026-12-12\n2026-02-30\n\n gps:2448:6 \r\nmjd:61386' >"$tmp/in"
+cal - --format '{year}-{month:02}-{day:02}'
+rm -f "$tmp/in"
+expect_status 1 "stdin"
+expect_out $'2026-12-12\n\n\n2026-12-12\n2026-12-12\n' "stdin"
+expect_err_line "zorvik-cal: line 2: 2026-02-30: February 2026 has 28 days" "stdin"
+expect_err_line "zorvik-cal: line 3: empty input" "stdin"
+
+echo "== all good: exit status 0, options before or after the inputs"
+cal --format 'igs{gpsweek}{gpsday}.sp3 brdc{doy:03}0.{yy:02}n' 2026-12-12
+expect_status 0 "format first"
+expect_out $'igs24486.sp3 brdc3460.26n\n' "format first"
+cal 2026-12-12 --format 'igs{gpsweek}{gpsday}.sp3 brdc{doy:03}0.{yy:02}n'
+expect_out $'igs24486.sp3 brdc3460.26n\n' "format last"
+
+echo "== JSON lines"
+cal --json 2026-12-12 1980-01-05 2026-02-30 unix:1797033600.5 gpst:1930:17 --leap-seconds "$(fixture leap-expired.list)"
+expect_status 1 "json"
+python3 - "$tmp/out" <<'PY' || fail "json"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+date_keys = ["input", "date", "weekday", "doy", "mjd", "jd", "gps_week", "gps_week10", "gps_day", "iso_week",
+             "gal_week", "bds_week"]
+assert [list(l) for l in lines[:2]] == [date_keys, date_keys], lines[:2]
+assert lines[0] == {"input": "2026-12-12", "date": "2026-12-12", "weekday": "Saturday", "doy": 346, "mjd": 61386,
+                    "jd": 2461386.5, "gps_week": 2448, "gps_week10": 400, "gps_day": 6, "iso_week": "2026-W50-6",
+                    "gal_week": 1424, "bds_week": 1092}, lines[0]
+assert [lines[1][k] for k in ["gps_week", "gps_week10", "gps_day", "gal_week", "bds_week"]] == [None] * 5, lines[1]
+assert lines[2] == {"input": "2026-02-30", "error": "February 2026 has 28 days"}, lines[2]
+assert set(lines[3]) == set(date_keys) | {"utc", "unix", "gps_sow", "gps_utc_offset", "leap_seconds_expired"}
+assert lines[3]["utc"] == "2026-12-12T00:00:00.5Z" and lines[3]["unix"] == 1797033600.5, lines[3]
+assert lines[3]["gps_sow"] == 518418.5 and lines[3]["gps_utc_offset"] == 18, lines[3]
+assert lines[3]["mjd"] == 61386.000006 and lines[3]["leap_seconds_expired"] is True, lines[3]
+assert lines[4]["utc"] == "2016-12-31T23:59:60Z" and lines[4]["unix"] == 1483228800, lines[4]
+assert lines[4]["date"] == "2016-12-31" and lines[4]["gps_week"] == 1930 and lines[4]["gps_sow"] == 17, lines[4]
+PY
+expect_err_count "expired on 2026-06-28" 1 "json: the expiry warning once per run"
+
+echo "== leap-second lists"
+cal 2026-12-12 gps:2448:6 --json --leap-seconds "$(fixture leap-expired.list)"
+[ ! -s "$tmp/err" ] || fail "dates alone never ask for the leap-second list"
+cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(fixture leap-2036.list)"
+expect_out $'561619\n' "a list that is read: its own (made-up) leap second of 2026-07-01 gives GPS-UTC 19 s"
+[ ! -s "$tmp/err" ] || fail "a list valid until 2036 is not expired"
+cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(fixture no-such.list)"
+expect_out $'561618\n' "unreadable list: the table built in"
+grep -q "^zorvik-cal: warning: the leap-second list .*no-such.list cannot be opened; using the table built in$" "$tmp/err" ||
+  fail "unreadable list: warning"
+expect_err_line "zorvik-cal: warning: the built-in leap-second table expired on 2026-06-28; GPS-UTC is the last one known and misses any leap second announced since (update tzdata or give --leap-seconds FILE)" "unreadable list: expiry"
+cal now --format '{gpsweek}' --leap-seconds "$(fixture leap-broken.list)"
+grep -q "leap-broken.list is not a leap-second list (line 3); using the table built in$" "$tmp/err" || fail "broken list"
+ZORVIK_CAL_NOW=1782604799 cal now --json --leap-seconds "$(fixture leap-expired.list)"
+grep -q '"leap_seconds_expired":false' "$tmp/out" || fail "a second before the expiry the list is valid"
+[ ! -s "$tmp/err" ] || fail "no warning before the expiry"
+
+echo "== the labelled block"
+cal 2026-12-12 gpst:2448:518418 --leap-seconds "$(fixture leap-expired.list)"
+expect_status 0 "block"
+expect_out "2026-12-12
+  Date          2026-12-12 Saturday
+  Day of year   346
+  MJD           61386
+  JD            2461386.5
+  GPS week      2448 (10-bit 400), day 6, 518400 s of week
+  ISO week      2026-W50-6
+  Galileo week  1424
+  BeiDou week   1092
+
+gpst:2448:518418
+  Date          2026-12-12 Saturday
+  UTC           2026-12-12T00:00:00Z
+  Unix time     1797033600
+  GPS-UTC       18 s
+  Leap seconds  expired on 2026-06-28
+  Day of year   346
+  MJD           61386.000000
+  JD            2461386.500000
+  GPS week      2448 (10-bit 400), day 6, 518418 s of week
+  ISO week      2026-W50-6
+  Galileo week  1424
+  BeiDou week   1092
+" "block"
+
+echo "== grids"
+cal
+expect_status 0 "this month"
+diff -u "$fixtures/december-2026.txt" "$tmp/out" || fail "this month: the grid"
+grep -q $'\x1b' "$tmp/out" && fail "no escape codes when standard output is not a terminal"
+cal 12 2026
+diff -u "$fixtures/december-2026.txt" "$tmp/out" >/dev/null || fail "MONTH YEAR"
+cal --color=always
+grep -qF $'     2448    6 340    7 341    8 342    9 343   10 344   11 345  \x1b[7m 12 346\x1b[27m' "$tmp/out" ||
+  fail "--color=always: today's day in reverse video"
+grep -qF $'  \x1b[7m  61386\x1b[27m' "$tmp/out" || fail "--color=always: today's MJD in reverse video"
+[ "$(grep -o $'\x1b\\[7m' "$tmp/out" | wc -l)" = 2 ] || fail "--color=always: only today's cell"
+NO_COLOR=1 cal --color=always
+grep -q $'\x1b' "$tmp/out" || fail "an explicit --color=always wins over NO_COLOR"
+cal 2026
+expect_status 0 "a year"
+[ "$(grep -c '^[A-Z][a-z]* 2026 ' "$tmp/out")" = 12 ] || fail "a year: twelve months"
+cal -3
+[ "$(grep -o '^[A-Z][a-z]* [0-9]*' "$tmp/out" | tr '\n' ,)" = "November 2026,December 2026,January 2027," ] || fail "-3"
+cal 1 1980
+grep -q "^January 1980    GPS weeks 0-3 (10-bit 0-3)$" "$tmp/out" || fail "January 1980: weeks from 0"
+[ "$(sed -n 3p "$tmp/out" | cut -c1-9)" = "         " ] || fail "January 1980: no GPS week before 1980-01-06"
+cal 12 9999
+expect_status 0 "December 9999"
+cal 13 2026
+expect_status 2 "month 13"
+
+echo "== usage errors, help and version"
+mkfifo "$tmp/never"
+exec 9<>"$tmp/never"   # held open and never written: reading it would wait for ever
+timeout 60 ${emulator:+"$emulator"} "$program" - --format '{doy} {nope}' <"$tmp/never" >"$tmp/out" 2>"$tmp/err"
+status=$?
+exec 9>&-
+expect_status 2 "an unknown field is found before any input is read"
+grep -q "{nope}: unknown field" "$tmp/err" || fail "unknown field: message"
+for args in "--json --format {doy} 2026-12-12" "--color=sometimes" "-3 2026-12-12" "- 2026-12-12" "--bogus" \
+            "2026 --json" "--near 2026-02-30 gps10:400:6"; do
+  # shellcheck disable=SC2086
+  cal $args
+  expect_status 2 "usage error: $args"
+done
+cal --version
+expect_out $'zorvik-cal 1.0.0\n' "--version"
+cal --help
+expect_status 0 "--help"
+grep -q "proleptic Gregorian" "$tmp/out" || fail "--help names the calendar"
+cal gps10:400:6 --near 1990-01-01 --format '{gpsweek}'
+expect_out $'400\n' "--near"
+
+if [ -z "$emulator" ]; then
+  echo "== on a terminal (a pseudo-terminal from script)"
+  script -qec "$program" /dev/null >"$tmp/out" 2>&1 </dev/null
+  grep -q $'\x1b\\[7m' "$tmp/out" || fail "a terminal gets today's highlight"
+  NO_COLOR=1 script -qec "$program" /dev/null >"$tmp/out" 2>&1 </dev/null
+  grep -q $'\x1b' "$tmp/out" && fail "NO_COLOR: no escape codes on a terminal"
+  NO_COLOR= script -qec "$program" /dev/null >"$tmp/out" 2>&1 </dev/null
+  grep -q $'\x1b\\[7m' "$tmp/out" || fail "an empty NO_COLOR counts as unset"
+fi
+
+if [ "$failures" != 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "all passed"

@@ -1,0 +1,90 @@
+// Conversion of inputs.
+#include "zorvik-cal/convert.h"
+
+#include <string.h>
+#include <string>
+#include <vector>
+
+#include "zorvik-cal/block_output.h"
+#include "zorvik-cal/json_output.h"
+#include "zorvik-cal/leap_list.h"
+
+enum { ReadBlockSize = 1 << 20, MessageSize = 256 };
+
+// A line of a stream is named by its number too; an empty input by its position alone.
+static void Report(const char *text, size_t length, const char *kind, long number, const char *message)
+{
+    if (length == 0)
+        fprintf(stderr, "zorvik-cal: %s %ld: %s\n", kind, number, message);
+    else if (strcmp(kind, "line") == 0)
+        fprintf(stderr, "zorvik-cal: line %ld: %.*s: %s\n", number, (int)length, text, message);
+    else
+        fprintf(stderr, "zorvik-cal: %.*s: %s\n", (int)length, text, message);
+}
+
+void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, long number)
+{
+    while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t' || text[length - 1] == '\r'))
+        length--;
+    while (length > 0 && (text[0] == ' ' || text[0] == '\t')) {
+        text++;
+        length--;
+    }
+    Moment moment;
+    char message[MessageSize];
+    int32_t good = ParseInput(text, length, &conversion->context, &moment, message, sizeof message);
+    Record record;
+    if (good)
+        record = RecordOfMoment(&moment);
+    else {
+        conversion->failures++;
+        Report(text, length, kind, number, message);
+    }
+    if (conversion->form == OutputTemplate) {
+        WriteTemplateLine(conversion->out, conversion->compiled, good ? &record : NULL);
+    } else if (conversion->form == OutputJson) {
+        std::string input(text, length);
+        if (good)
+            WriteJsonRecord(conversion->out, input, &record, record.instant && LeapListStatus().expired);
+        else
+            WriteJsonError(conversion->out, input, message);
+    } else if (good) {
+        LeapListState leap = LeapListStatus();
+        WriteBlock(conversion->out, std::string(text, length), &record, &leap, conversion->written == 0);
+    }
+    conversion->written++;
+}
+
+// Lines are taken from large blocks; a line longer than the block grows it.
+int32_t ConvertStream(Conversion *conversion, FILE *stream)
+{
+    std::vector<char> block(ReadBlockSize);
+    size_t kept = 0;
+    long line = 0;
+    for (;;) {
+        if (kept == block.size())
+            block.resize(block.size() * 2);
+        size_t got = fread(block.data() + kept, 1, block.size() - kept, stream);
+        size_t filled = kept + got;
+        size_t start = 0;
+        const char *data = block.data();
+        for (;;) {
+            // A plain scan: for lines of a dozen bytes it beats a call to memchr.
+            size_t end = start;
+            while (end < filled && data[end] != '\n')
+                end++;
+            if (end == filled)
+                break;
+            ConvertInput(conversion, data + start, end - start, "line", ++line);
+            start = end + 1;
+        }
+        kept = filled - start;
+        memmove(block.data(), block.data() + start, kept);
+        if (got == 0)
+            break;
+    }
+    if (kept > 0) {   // a last line without its newline
+        ConvertInput(conversion, block.data(), kept, "line", ++line);
+    }
+    return !ferror(stream);
+}

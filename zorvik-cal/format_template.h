@@ -1,0 +1,33 @@
+// --format templates: "{doy:03} {mjd}" compiled once, then filled for every record.
+#ifndef ZORVIK_CAL_FORMAT_TEMPLATE_H
+#define ZORVIK_CAL_FORMAT_TEMPLATE_H
+
+#include <string>
+#include <vector>
+
+#include "zorvik-cal/out_buffer.h"
+#include "zorvik-cal/record.h"
+
+enum FieldName {
+    FieldYear, FieldYy, FieldMonth, FieldDay, FieldDoy, FieldWeekday, FieldWd, FieldMjd, FieldJd,
+    FieldGpsWeek, FieldGpsWeek10, FieldGpsDay, FieldGpsSow, FieldIsoYear, FieldIsoWeek, FieldIsoDay,
+    FieldGalWeek, FieldBdsWeek, FieldUnix, FieldNone
+};
+
+struct TemplatePiece {
+    std::string literal;   // written before the field
+    FieldName field;       // FieldNone for the text after the last field
+    int32_t zeroPadTo;     // digits of the whole part, 0 for none
+};
+
+struct FormatTemplate {
+    std::vector<TemplatePiece> pieces;
+    size_t lineBound;      // the longest line it can make
+};
+
+// 1 and the compiled template, or 0 and what is wrong with it.
+int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::string *message);
+// One line: the template filled from the record, or only the newline when record is NULL.
+void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Record *record);
+
+#endif

@@ -1,0 +1,22 @@
+// The input forms: dates (2026-12-12, 2026-346, 2026346, mjd:N, jd:N.5, gps:W:D, gps10:W:D, today)
+// and instants (mjd:N.F, jd:N, gpst:W:S, unix:S, now).
+#ifndef ZORVIK_CAL_INPUTS_H
+#define ZORVIK_CAL_INPUTS_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "zorvik-cal/record.h"
+
+struct InputContext {
+    int32_t todayMjd;
+    int64_t nowUnixMicros;
+    int32_t nearMjd;                       // what gps10: inputs are resolved against
+    const LeapTable *(*leapTable)(void);   // asked only when an instant needs it
+};
+
+// 1 and the moment, or 0 and what is wrong with the input (without the input itself).
+int32_t ParseInput(const char *text, size_t length, const InputContext *context, Moment *moment,
+                   char *message, size_t messageSize);
+
+#endif

@@ -1,0 +1,64 @@
+// Arguments through CLI11; options may come before or after the inputs.
+#include "zorvik-cal/options.h"
+
+#include <CLI/CLI.hpp>
+
+static const char Description[] =
+    "zorvik-cal: calendar grids with day of year, MJD and full GPS weeks, and conversions between\n"
+    "dates, day numbers, GPS/Galileo/BeiDou weeks and instants.\n\n"
+    "  zorvik-cal                   this month          zorvik-cal MONTH YEAR   that month\n"
+    "  zorvik-cal YEAR              the twelve months   zorvik-cal -3           last, this, next month\n"
+    "  zorvik-cal INPUT...          convert each input  zorvik-cal -            one input per line of stdin\n";
+
+static const char Footer[] =
+    "Inputs (the calendar is proleptic Gregorian from 0001-01-01 to 9999-12-31: no switch from the\n"
+    "Julian calendar in 1582; years always have four digits):\n"
+    "  2026-12-12             a date                 2026-346, 2026346     year and day of year\n"
+    "  mjd:61386              Modified Julian Date   mjd:61386.25          an instant (UTC)\n"
+    "  jd:2461386.5           Julian Date; .5 is a date, other fractions an instant (UTC)\n"
+    "  gps:2448:6             full GPS week and day (0 = Sunday)\n"
+    "  gpst:2448:518418       GPS week and seconds of week (GPS time), an instant\n"
+    "  gps10:400:6            10-bit GPS week: the date nearest --near (default today)\n"
+    "  unix:1797033600        seconds since 1970-01-01 00:00:00 UTC, an instant\n"
+    "  today, now             the local date; the current instant\n"
+    "Instants are UTC; GPS time = UTC + (TAI-UTC) - 19 s, BeiDou time = GPS time - 14 s, with TAI-UTC\n"
+    "from the leap-second list (a warning says when it has expired).\n\n"
+    "--format fields: {year} {yy} {month} {day} {doy} {weekday} {wd} {mjd} {jd} {gpsweek} {gpsweek10}\n"
+    "  {gpsday} {gpssow} {isoyear} {isoweek} {isoday} {galweek} {bdsweek} {unix}; {doy:03} pads with\n"
+    "  zeros to 3 digits; {{ and }} are braces.  Example: 'igs{gpsweek}{gpsday}.sp3'\n\n"
+    "Exit status: 0 when every input converted, 1 when one or more did not (the others are still\n"
+    "printed), 2 for a usage error.  NO_COLOR turns the highlight of today off unless --color is given.";
+
+int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus)
+{
+    CLI::App app(Description, "zorvik-cal");
+    app.footer(Footer);
+    app.set_version_flag("--version", std::string("zorvik-cal ") + ZORVIK_VERSION);
+    options->json = 0;
+    options->threeMonths = 0;
+    options->color = "auto";
+    bool json = false, three = false;
+    CLI::Option *jsonOption = app.add_flag("--json", json, "one JSON object per input (JSON Lines)");
+    CLI::Option *formatOption = app.add_option("--format", options->format, "one line per input from TEMPLATE")
+        ->option_text("TEMPLATE")
+        ->excludes(jsonOption);
+    app.add_option("--color", options->color, "highlight today: auto (on a terminal), always, never")
+        ->option_text("WHEN")
+        ->check(CLI::IsMember({"auto", "always", "never"}));
+    app.add_option("--near", options->near, "the date that gps10: inputs are resolved near")->option_text("DATE");
+    app.add_option("--leap-seconds", options->leapList, "the leap-second list to use (leap-seconds.list form)")
+        ->option_text("FILE");
+    app.add_flag("-3", three, "the previous, current and next month");
+    app.add_option("inputs", options->inputs, "dates, instants, or MONTH YEAR, YEAR, -")->option_text("INPUT...");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError &error) {
+        int status = app.exit(error);
+        *exitStatus = status == 0 ? 0 : ExitUsage;
+        return 0;
+    }
+    options->json = json;
+    options->hasFormat = formatOption->count() > 0;
+    options->threeMonths = three;
+    return 1;
+}

@@ -1,0 +1,25 @@
+// The command line of zorvik-cal.
+#ifndef ZORVIK_CAL_OPTIONS_H
+#define ZORVIK_CAL_OPTIONS_H
+
+#include <stdint.h>
+#include <string>
+#include <vector>
+
+struct CalOptions {
+    std::vector<std::string> inputs;
+    int32_t json;
+    int32_t hasFormat;
+    std::string format;
+    std::string color;       // auto, always, never
+    std::string near;        // empty: today
+    int32_t threeMonths;
+    std::string leapList;    // empty: the system's list
+};
+
+enum { ExitBadInput = 1, ExitUsage = 2 };
+
+// 1 to go on, or 0 with the exit status once help, the version or a usage error is printed.
+int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus);
+
+#endif
