@@ -10,6 +10,7 @@ packages=(
   wine wine32:i386 wine64 fonts-wine
   xvfb xauth xdotool imagemagick
   fp-utils libchm-bin python3
+  strip-nondeterminism unzip
 )
 
 missing=()
