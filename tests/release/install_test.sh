@@ -25,6 +25,19 @@ trap 'WINEPREFIX="$ZORVIK_WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 folder="$ZORVIK_WINEPREFIX/drive_c/Program Files/Zorvik 1.0"
 mkdir -p "$folder"
 unzip -q "${zips[0]}" -d "$folder"
+for file in zorvik.exe zorvik.chm README.txt LICENSE.txt; do
+  if [ ! -f "$folder/$file" ]; then
+    echo "$file is not in the zip" >&2
+    exit 1
+  fi
+done
+# The texts for Windows readers: every line ends in CR LF.
+for text in README.txt LICENSE.txt; do
+  if [ "$(grep -c -v $'\r$' "$folder/$text")" != 0 ]; then
+    echo "$text has lines without CR LF" >&2
+    exit 1
+  fi
+done
 
 ZORVIK_INSTALLED='C:\Program Files\Zorvik 1.0' ZORVIK_FAKE_HELP="Z:${fakeHelp//\//\\}" \
   "$wineRun" "$test"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds what the release zip holds twice, in two fresh folders one after the other, and checks
 # that zorvik.exe, zorvik.chm and the zip come out byte for byte the same, with neither folder's
-# path in them.
+# path in them, and that every entry of the zip bears the commit's time.
 #   reproducible.sh SOURCE_FOLDER SCRATCH_FOLDER
 set -euo pipefail
 top=$1
@@ -42,4 +42,11 @@ for ((i = 0; i < ${#pairs[@]}; i += 2)); do
     fi
   done
 done
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct)}
+expected=$(date -u -d "@$epoch" +%Y%m%d.%H%M%S)
+times=$(TZ=UTC unzip -Z -T "$first/package/$zip" | awk '$1 ~ /^[-d]r/ {print $7}' | sort -u)
+if [ "$times" != "$expected" ]; then
+  echo "ENTRY TIMES: $(echo $times), not the commit's $expected" >&2
+  failed=1
+fi
 exit $failed
