@@ -1,6 +1,6 @@
-# Checks the compiled help file with a CHM reader: every topic is in it, and every page that
-# the contents tree and the index name is there.
-#   cmake -DCHM=... -DSOURCES=... -DWORK=... -P check_help_file.cmake
+# Checks the compiled help file with a CHM reader: every topic is in it, every page that the
+# contents tree and the index name is there, and the opening page shows the version.
+#   cmake -DCHM=... -DSOURCES=... -DWORK=... -DVERSION=... -P check_help_file.cmake
 find_program(ENUM_CHM enum_chmLib REQUIRED)
 find_program(EXTRACT_CHM extract_chmLib REQUIRED)
 
@@ -48,4 +48,9 @@ foreach(topic ${topics})
     message(FATAL_ERROR "${topic} is not in the contents tree")
   endif()
 endforeach()
+file(READ ${WORK}/index.htm opening)
+string(FIND "${opening}" "<h1>Zorvik ${VERSION}</h1>" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the opening page does not show \"Zorvik ${VERSION}\":\n${opening}")
+endif()
 file(REMOVE_RECURSE ${WORK})

@@ -9,6 +9,14 @@ extern "C" DWORD_PTR WINAPI FakeHtmlHelp(HWND window, const char *file, UINT com
 {
     AppendToHelpLog("call window=%p file=%s command=%u data=%llu", (void *)window,
                     file ? file : "(null)", command, (unsigned long long)data);
+    // The file that the viewer would open: a bare name is looked for in the current folder.
+    // Logged only when asked for, since most cases compare the log line by line.
+    if (file && GetEnvironmentVariableA("ZORVIK_HELP_LOG_FILE", NULL, 0) > 0) {
+        char fullPath[MAX_PATH] = "";
+        GetFullPathNameA(file, sizeof fullPath, fullPath, NULL);
+        AppendToHelpLog("opens %s (%s)", fullPath,
+                        GetFileAttributesA(fullPath) == INVALID_FILE_ATTRIBUTES ? "missing" : "present");
+    }
     return FakeHelpResult;
 }
 

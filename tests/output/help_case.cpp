@@ -2,6 +2,7 @@
 // The help tests run this program once per case and read what it and the fake library log.
 //   help_case <case> [argument]
 #include "tests/output/help_log.h"
+#include "tests/output/help_registration.h"
 
 #include "output/help_viewer.h"
 #include "output/library_safety.h"
@@ -11,9 +12,6 @@
 
 // A command that shows nothing, for the cases that reach the system's own library.
 enum { HelpCloseAll = 0x12 };
-
-static const char helpControlKey[] =
-    "CLSID\\{ADB880A6-D8FF-11CF-9377-00AA003B7A11}\\InprocServer32";
 
 static HWND CreateMainWindow(void)
 {
@@ -35,16 +33,6 @@ static void LogLibrary(HMODULE library)
 static void LogRequest(DWORD_PTR result)
 {
     AppendToHelpLog("result %llu failed %d", (unsigned long long)result, (int)helpLoadFailed);
-}
-
-static void SetRegisteredPath(const char *path)
-{
-    HKEY key;
-    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, helpControlKey, 0, NULL, 0, KEY_SET_VALUE, NULL, &key,
-                        NULL) != ERROR_SUCCESS)
-        return;
-    RegSetValueExA(key, "", 0, REG_SZ, (const BYTE *)path, (DWORD)strlen(path) + 1);
-    RegCloseKey(key);
 }
 
 // Two requests; the registration is gone before the second.
@@ -71,7 +59,7 @@ static int LibraryWithoutEntry(const char *usableLibrary)
 {
     HWND window = CreateMainWindow();
     LogRequest(ShowHelpFile(window, "zorvik.chm", 0, 0));
-    SetRegisteredPath(usableLibrary);
+    RegisterHelpControl(usableLibrary);
     LogRequest(ShowHelpFile(window, "zorvik.chm", 0, 0));
     LogLibrary(helpLibrary);
     return 0;

@@ -5,10 +5,10 @@
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "tests/output/help_registration.h"
 
 namespace {
 
-const char helpControlKey[] = "CLSID\\{ADB880A6-D8FF-11CF-9377-00AA003B7A11}\\InprocServer32";
 const DWORD WaitLimit = 30000;
 const char fakeResult[] = "result 10775 failed 0";  // the fake entry returns 0x2A17
 

@@ -69,3 +69,13 @@ HWND WaitForProgramWindow(DWORD processId, const char *className, DWORD waitLimi
     }
     return NULL;
 }
+
+std::string MonthLabelOfToday(void)
+{
+    static const char *const monthNames[] = {"January", "February", "March",     "April",
+                                             "May",     "June",     "July",      "August",
+                                             "September", "October", "November", "December"};
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return std::string(monthNames[now.wMonth - 1]) + "  " + std::to_string(now.wYear);
+}

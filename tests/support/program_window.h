@@ -23,4 +23,7 @@ HWND FindProgramWindow(DWORD processId, const char *className);
 // Looks for that window every pollMs until it appears or waitLimit ms have passed.
 HWND WaitForProgramWindow(DWORD processId, const char *className, DWORD waitLimit, DWORD pollMs);
 
+// The month label as the program shows it for today's local month, "February  2024".
+std::string MonthLabelOfToday(void);
+
 #endif

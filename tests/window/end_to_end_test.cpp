@@ -8,18 +8,8 @@
 
 namespace {
 
-const char *const monthNames[] = {"January", "February", "March", "April", "May", "June", "July",
-                                  "August", "September", "October", "November", "December"};
-
 // A bound on every wait, far above what a start or an end takes.
 const DWORD WaitLimit = 30000;
-
-std::string MonthYearToday(void)
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return std::string(monthNames[now.wMonth - 1]) + "  " + std::to_string(now.wYear);
-}
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -76,9 +66,9 @@ protected:
 
     void ExpectTodaysMonth(HWND window)
     {
-        std::string before = MonthYearToday();
+        std::string before = MonthLabelOfToday();
         std::string shown = MonthLabel(window);
-        std::string after = MonthYearToday();
+        std::string after = MonthLabelOfToday();
         EXPECT_TRUE(shown == before || shown == after) << shown << " is not " << before;
     }
 };
