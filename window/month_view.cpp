@@ -36,13 +36,27 @@ static void WriteMonthYear(HWND window, int32_t month, int32_t year)
     SetControlText(window, IDC_MONTH_YEAR, text);
 }
 
-static void WriteDays(HWND window, const MonthLayout *layout)
+// A cell's text: its day of the month, day of the year and MJD, or nothing when no day of
+// this month falls in it.
+static void FormatCell(const MonthLayout *layout, int cell, char *text, size_t size)
 {
-    for (int32_t i = 0; i < layout->dayCount; i++) {
+    int32_t i = cell - layout->firstWeekday;
+    text[0] = '\0';
+    if (i >= 0 && i < layout->dayCount)
+        snprintf(text, size, "%2.0d   %d\r\n%ld", (int)(i + 1), (int)(layout->firstDayOfYear + i),
+                 (long)(layout->firstMjd + i));
+}
+
+// Every cell gets its final text in one write: clearing the grid first and then writing the
+// days would set the text of every day cell twice, and each setting costs the cell a redraw
+// request. The end is the same: every cell has been set, which also drops its selection, so
+// no earlier mark survives this.
+static void WriteCells(HWND window, const MonthLayout *layout)
+{
+    for (int cell = 0; cell <= IDC_CELL_LAST - IDC_CELL_FIRST; cell++) {
         char text[LabelSize];
-        snprintf(text, sizeof text, "%2.0d   %d\r\n%ld", (int)(i + 1),
-                 (int)(layout->firstDayOfYear + i), (long)(layout->firstMjd + i));
-        SetControlText(window, IDC_CELL_FIRST + layout->firstWeekday + i, text);
+        FormatCell(layout, cell, text, sizeof text);
+        SetControlText(window, IDC_CELL_FIRST + cell, text);
     }
 }
 
@@ -52,11 +66,8 @@ void FillMonthView(HWND window, int32_t shownMonth, int32_t currentMonth, int32_
     MonthLayout layout = ComputeMonthLayout(shownMonth, shownYear);
     WriteGpsWeeks(window, layout.firstMjd);
     WriteMonthYear(window, shownMonth, shownYear);
-    // Setting a text also drops the cell's selection, so no earlier mark survives this.
-    for (int id = IDC_CELL_FIRST; id <= IDC_CELL_LAST; id++)
-        SetControlText(window, id, "");
+    WriteCells(window, &layout);
     SetControlText(window, IDC_LEGEND_MJD, "MJD");
-    WriteDays(window, &layout);
     // The day check keeps a day that is not of this month from marking a neighbour's cell.
     if (shownYear == currentYear && shownMonth == currentMonth && !hideTodayMark &&
         todayDay >= 1 && todayDay <= layout.dayCount) {
