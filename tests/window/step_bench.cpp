@@ -7,8 +7,9 @@
 //   wine-run.sh tests/window/step_bench.exe [steps at the 50 ms pace] [holds]
 //
 // Timing RefreshView calls back to back, without the pauses between them, does not measure
-// this: under Wine each such step then waits for the display server to take the previous
-// step's picture, and comes out about four times slower than a step of a real hold.
+// this: under Wine such steps came out about four times slower than the steps of a real hold
+// as another process watching the month label saw them, while the same calls timed with a
+// pause between them agreed with that observer.
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
