@@ -97,14 +97,15 @@ static INT_PTR ColourLabel(HDC dc, COLORREF textColour)
     return (INT_PTR)faceBrush;
 }
 
-// The control's own identifier, checked against the window's control of that identifier,
-// finds the same control as trying the 45 coloured identifiers in turn, at a fraction of the
-// cost: every static control of the window asks on every repaint.
+// The control's own identifier, for a control of this window, finds the same control as
+// trying the 45 coloured identifiers in turn, each identifier being used once in the window,
+// at a fraction of the cost: every static control and every cell asks on every repaint, and
+// each GetDlgItem lists all 118 controls of the window.
 static INT_PTR ColourControl(HWND window, HDC dc, HWND control)
 {
-    int id = GetDlgCtrlID(control);
-    if (!control || GetDlgItem(window, id) != control)
+    if (!control || GetAncestor(control, GA_PARENT) != window)
         return FALSE;
+    int id = GetDlgCtrlID(control);
     if (id == IDC_GPS_WEEKS || id == IDC_NAME_LABEL)
         return ColourLabel(dc, Navy);
     if (id == IDC_MONTH_YEAR)

@@ -159,6 +159,22 @@ TEST_F(MonthView, MarkReturnsAfterHiddenRendering)
     EXPECT_EQ(std::vector<int>{1118}, SelectedCells());
 }
 
+// A cell that keeps its text is still left as setting it leaves it: a selection or a caret
+// that the user moved into it goes, as does the mark of an earlier rendering.
+TEST_F(MonthView, CellsThatKeepTheirTextLoseSelectionAndCaret)
+{
+    const std::pair<DWORD, DWORD> placed[] = {{1, 3}, {4, 4}, {0, 2}};
+    for (const std::pair<DWORD, DWORD> &selection : placed) {
+        SCOPED_TRACE(testing::Message() << selection.first << "-" << selection.second);
+        FillMonthView(window, 2, 2, 2024, 2024, 14, 1);
+        SendMessageA(Control(1110), EM_SETSEL, selection.first, selection.second);
+        ASSERT_EQ(selection, Selection(1110));
+        FillMonthView(window, 2, 2, 2024, 2024, 14, 1);
+        EXPECT_EQ(" 6   37\r\n60346", ControlText(1110));
+        EXPECT_EQ((std::pair<DWORD, DWORD>(0, 0)), Selection(1110));
+    }
+}
+
 // The rendering leaves the date state, the focus and the title alone.
 TEST_F(MonthView, RenderingTouchesNothingElse)
 {
@@ -293,6 +309,21 @@ TEST_F(Picture, RefreshViewLeavesTheFullyRedrawnPicture)
         EXPECT_TRUE(stepped == full) << "the step left a picture unlike a full redraw";
         previous = full;
     }
+}
+
+// A selection in a cell whose text stays must go from the screen too.
+TEST_F(Picture, RefreshViewClearsASelectionInACellThatKeepsItsText)
+{
+    viewState = ViewState{3, 2024, 2, 2024, 14, 0};
+    RefreshView(window);
+    RedrawEverything();
+    Pixels unselected = CaptureClient(window);
+    SendMessageA(Control(1110), EM_SETSEL, 0, 5);
+    RedrawEverything();
+    ASSERT_TRUE(CaptureClient(window) != unselected) << "the selection does not show";
+    RefreshView(window);
+    PumpPendingMessages(window);
+    EXPECT_TRUE(CaptureClient(window) == unselected) << "the selection stayed on the screen";
 }
 
 // Activation writes today's month into the visible window; it must look as a full redraw does.
