@@ -3,7 +3,7 @@
 // watched for growth after the first hundred cycles.
 //   soak ZORVIK-EXE FAKE-HELP-LIBRARY CYCLES
 // GetGuiResources is a stub in Wine: the GDI objects are counted inside the program by the hook
-// of gdi_probe.dll, and the windows (the USER objects that the program makes) from outside.
+// of probes.dll, and the windows (the USER objects that the program makes) from outside.
 // Exit code 0 when every cycle showed the right view, nothing grew, and the program ended with 0
 // on Alt+X.
 #include <windows.h>
@@ -19,7 +19,7 @@
 #include "resources/resource.h"
 #include "tests/support/help_registration.h"
 #include "tests/support/program_window.h"
-#include "tests/window/gdi_probe.h"
+#include "tests/window/probes.h"
 
 namespace {
 
@@ -383,7 +383,7 @@ bool StartZorvik(const char *exe, const std::string &logPath)
         return false;
     }
     DWORD thread = GetWindowThreadProcessId(zorvikWindow, NULL);
-    if (!SetWindowsHookExA(WH_CALLWNDPROC, CountGdiObjectsHook, GetModuleHandleA("gdi_probe.dll"),
+    if (!SetWindowsHookExA(WH_CALLWNDPROC, CountGdiObjectsHook, GetModuleHandleA("probes.dll"),
                            thread) ||
         CountGdiObjects() <= 0) {
         failure = "no count of GDI objects from inside zorvik.exe";
