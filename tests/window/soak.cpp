@@ -28,6 +28,7 @@ const DWORD WaitLimit = 30000;
 // Growth is measured from these cycles on, once caches and the clipboard have settled.
 const int SettledCycle = 100;
 const int SampleCycles = 10;
+const long long ResidentAllowanceKiB = 1024;
 
 const char *const monthNames[] = {"January", "February", "March", "April", "May", "June", "July",
                                   "August", "September", "October", "November", "December"};
@@ -310,9 +311,10 @@ std::pair<long long, long long> RangeOf(const std::vector<Sample> &samples, int 
     return {lowest, highest};
 }
 
-// Grown when even the lowest of the last cycles lies above the highest of the settled ones.
+// Grown when even the lowest of the last cycles lies more than `allowed` above the highest of
+// the settled ones.
 template <typename Field>
-bool Grew(const std::vector<Sample> &samples, const char *what, Field field)
+bool Grew(const std::vector<Sample> &samples, const char *what, long long allowed, Field field)
 {
     int cycles = (int)samples.size();
     std::pair<long long, long long> settled =
@@ -321,7 +323,7 @@ bool Grew(const std::vector<Sample> &samples, const char *what, Field field)
     printf("%s: cycles %d-%d %lld-%lld, last %d cycles %lld-%lld\n", what, SettledCycle + 1,
            SettledCycle + SampleCycles, settled.first, settled.second, SampleCycles, last.first,
            last.second);
-    return last.first > settled.second;
+    return last.first > settled.second + allowed;
 }
 
 LRESULT CALLBACK FrontWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -404,9 +406,12 @@ bool Soak(int cycles)
         if (cycle == 1 || cycle == SettledCycle || cycle % 1000 == 0 || cycle == cycles)
             PrintSample(cycle, samples.back());
     }
-    bool grew = Grew(samples, "GDI objects", [](const Sample &s) { return (long long)s.gdiObjects; });
-    grew |= Grew(samples, "windows", [](const Sample &s) { return (long long)s.windows; });
-    grew |= Grew(samples, "resident KiB", [](const Sample &s) { return s.residentBytes / 1024; });
+    bool grew = Grew(samples, "GDI objects", 0, [](const Sample &s) { return (long long)s.gdiObjects; });
+    grew |= Grew(samples, "windows", 0, [](const Sample &s) { return (long long)s.windows; });
+    // Wine's heaps may still take a few pages after the hundredth cycle (seen: once 384 KiB in
+    // one step, then flat); a leak of 100 bytes a cycle passes the allowance in 10,000 cycles.
+    grew |= Grew(samples, "resident KiB", ResidentAllowanceKiB,
+                 [](const Sample &s) { return s.residentBytes / 1024; });
     if (grew)
         failure = "the process grew after the settled cycles";
     return !grew;
