@@ -2,6 +2,7 @@
 // taken off for the capture, so the picture of the current month looks like any other.
 #include "output/clipboard_copy.h"
 
+#include "window/day_change.h"
 #include "window/month_view.h"
 
 // Raised while a copy runs. A Copy dispatched by the copy's own pump would put the mark back
@@ -18,6 +19,8 @@ void HandleCopyCommand(HWND window)
     if (copyRunning)
         return;
     copyRunning = 1;
+    // The picture shows the view as it was when Copy was chosen, whatever the clock does.
+    HoldDayChange(HeldByCopy);
     viewState.hideTodayMark = 1;
     RefreshView(window);
     // Let the controls repaint without the mark before anything is captured.
@@ -29,6 +32,7 @@ void HandleCopyCommand(HWND window)
     viewState.hideTodayMark = 0;
     RefreshView(window);
     copyRunning = 0;
+    ReleaseDayChange(window, HeldByCopy);
 }
 
 // Once the clipboard has taken the bitmap it owns it; otherwise the caller still does.

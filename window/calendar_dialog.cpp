@@ -6,10 +6,10 @@
 #include "output/clipboard_copy.h"
 #include "output/help_viewer.h"
 #include "resources/resource.h"
+#include "window/day_change.h"
 #include "window/month_view.h"
 #include "window/startup.h"
 #include "window/stepping.h"
-#include "window/today.h"
 
 enum { TitleTimer = 1, TitlePeriod = 1000, TitleSize = 32 };
 
@@ -35,13 +35,6 @@ static void MakeBrushes(void)
         DeleteObject(oldFace);
 }
 
-static void ReadToday(void)
-{
-    LocalDate date = {0, 0, 0};
-    int32_t dateRead = CurrentLocalDate(&date);
-    TakeTodayIntoView(&viewState, dateRead, &date);
-}
-
 static void ShowViewState(HWND window)
 {
     FillMonthView(window, viewState.shownMonth, viewState.currentMonth, viewState.shownYear,
@@ -55,6 +48,7 @@ static void InitialiseDialog(HWND window)
     ReadToday();
     SetTimer(window, TitleTimer, TitlePeriod, NULL);
     ShowViewState(window);
+    AttachSteppingButtons(window);
 }
 
 static void SetNameTitle(HWND window)
@@ -163,6 +157,11 @@ INT_PTR CALLBACK CalendarDlgProc(HWND window, UINT message, WPARAM wParam, LPARA
         return FALSE;
     case WM_TIMER:
         HandleTimer(window);
+        FollowDayChange(window);
+        return FALSE;
+    case WM_TIMECHANGE:
+    case WM_SETTINGCHANGE:
+        FollowTimeZoneChange(window);
         return FALSE;
     case WM_CTLCOLORSTATIC:
         return ColourControl(window, (HDC)wParam, (HWND)lParam);

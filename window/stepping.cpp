@@ -2,16 +2,18 @@
 // press on a stepping button steps at once and goes on stepping, faster and faster, until the
 // mouse button is released, and then the view stays on the month that was shown at the release.
 //
-// The repeat runs inside the button's own handling of the mouse press (its focus report), so
-// the button marks itself pressed only after the repeat has returned. A release dispatched
-// from inside the repeat would reach a button that is not yet pressed and be lost; so the
-// repeat's pump leaves the release waiting in the queue and the repeat ends. The release then
-// reaches the pressed button through the message loop, and the click it makes ends the repeat
-// state and takes back the step taken ahead of it. A release that will make no click (one
-// away from the button, or one that went to another program) is finished here instead.
+// The repeat starts from the press itself, whichever control had the focus: a button that had
+// it already would report no focus change. Each stepping button's window procedure is wrapped;
+// the button handles a press of the mouse as usual (it takes the focus and the mouse and is
+// drawn pushed), and then the repeat runs. The repeat's pump leaves the release waiting in the
+// queue and the repeat ends; the release then reaches the pressed button through the message
+// loop, and the click it makes ends the repeat state and takes back the step taken ahead of it.
+// A release that will make no click (one away from the button, or one that went to another
+// program) is finished here instead.
 #include "window/stepping.h"
 
 #include "resources/resource.h"
+#include "window/day_change.h"
 #include "window/month_view.h"
 #include "window/startup.h"
 #include "window/steps.h"
@@ -72,17 +74,6 @@ static int32_t PointInClient(HWND control, POINT screenPoint)
     GetClientRect(control, &client);
     ScreenToClient(control, &screenPoint);
     return PtInRect(&client, screenPoint) != 0;
-}
-
-// Only a press of the real mouse, with the pointer on the button, holds it down: a mnemonic or
-// a keyboard click also gives the button the focus, but it sends its own release at once.
-static int32_t IsMousePressOn(HWND button)
-{
-    if (GetKeyState(VK_LBUTTON) >= 0)
-        return 0;
-    DWORD position = GetMessagePos();
-    POINT point = {(short)LOWORD(position), (short)HIWORD(position)};
-    return PointInClient(button, point);
 }
 
 // The physical button behind the left-button messages.
@@ -154,23 +145,18 @@ static void FinishRepeat(HWND window)
     repeatState.releasePending = 0;
     if (lastRepeatStep)
         TakeStep(window, lastRepeatStep->reverse);
+    SetFocus(GetDlgItem(window, IDC_TODAY));
+    ReleaseDayChange(window, HeldByRepeat);
 }
 
 // After the outermost repeat loop: the click of the waiting release ends the repeat state, or,
-// when no click will come, the repeat is finished here.
+// when no click will come, the repeat is finished here. The focus then leaves the button,
+// which lets go of the mouse, and its release makes no click.
 static void EndRepeatLoop(HWND window, HWND button)
 {
-    // A nested press took the mouse from this button, which marks itself pressed when the
-    // repeat returns and would stay drawn pushed.
-    HWND mouseHolder = GetCapture();
-    if (mouseHolder && mouseHolder != button)
-        PostMessageA(button, BM_SETSTATE, FALSE, 0);
     if (!repeatState.releasePending || ClickWillFollow(window, button))
         return;
     FinishRepeat(window);
-    // Posted, so that it comes after the button's own handling of the press: the button then
-    // loses the focus while it holds the mouse, lets go of it and makes no click.
-    PostMessageA(window, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(window, IDC_TODAY), TRUE);
 }
 
 static void RunRepeat(HWND window, const StepCommand *step)
@@ -180,6 +166,7 @@ static void RunRepeat(HWND window, const StepCommand *step)
     repeatState.repeatActive = 1;
     repeatState.releasePending = 1;
     repeatState.repeatCount = 0;
+    HoldDayChange(HeldByRepeat);
     repeatDepth++;
     for (;;) {
         lastRepeatStep = step;
@@ -207,15 +194,39 @@ INT_PTR HandleStepCommand(HWND window, int32_t command, int32_t notifyCode)
         shortcutMark = 0;
         TakeStep(window, step->forward);
     }
-    if (notifyCode == BN_SETFOCUS && IsMousePressOn(GetDlgItem(window, command)))
-        RunRepeat(window, step);
     if (notifyCode != BN_CLICKED)
         return FALSE;
-    if (repeatState.releasePending) {
+    if (repeatState.releasePending)
         FinishRepeat(window);
-        SetFocus(GetDlgItem(window, IDC_TODAY));
-    } else {
+    else
         TakeStep(window, step->forward);
-    }
     return FALSE;
+}
+
+static WNDPROC buttonProc;
+
+// A press of the real mouse carries its button's flag; the press that a mnemonic's click sends
+// carries none and stays a single step. A second press in quick succession is a press as well,
+// not a double click, which a notifying button would only report. A press that reaches a button
+// already holding the mouse (its own repeat runs) starts nothing new.
+static LRESULT CALLBACK SteppingButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if ((message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) || !(wParam & MK_LBUTTON))
+        return CallWindowProcA(buttonProc, button, message, wParam, lParam);
+    int32_t heldAlready = GetCapture() == button;
+    LRESULT result = CallWindowProcA(buttonProc, button, WM_LBUTTONDOWN, wParam, lParam);
+    const StepCommand *step = FindStepCommand(GetDlgCtrlID(button));
+    if (step && !heldAlready && GetCapture() == button)
+        RunRepeat(GetParent(button), step);
+    return result;
+}
+
+void AttachSteppingButtons(HWND window)
+{
+    for (const StepCommand &step : stepCommands) {
+        HWND button = GetDlgItem(window, step.command);
+        if ((WNDPROC)GetWindowLongPtrA(button, GWLP_WNDPROC) == SteppingButtonProc)
+            continue;
+        buttonProc = (WNDPROC)SetWindowLongPtrA(button, GWLP_WNDPROC, (LONG_PTR)SteppingButtonProc);
+    }
 }

@@ -20,5 +20,7 @@ typedef void (*RepeatPause)(DWORD milliseconds);
 extern RepeatPause repeatPause;
 
 INT_PTR HandleStepCommand(HWND window, int32_t command, int32_t notifyCode);
+// Lets a mouse press on each of the four buttons start the repeat; once per window.
+void AttachSteppingButtons(HWND window);
 
 #endif

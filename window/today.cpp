@@ -1,4 +1,5 @@
-// Taking a reading of today's local date into the view state.
+// Taking a reading of today's local date into the view state, and following it while the window
+// stays open.
 #include "window/today.h"
 
 static int32_t IsCoveredMonth(int32_t month, int32_t year)
@@ -39,4 +40,28 @@ void TakeTodayIntoView(ViewState *view, int32_t dateRead, const LocalDate *date)
         view->shownMonth = 1;
         view->shownYear = FirstYear;
     }
+}
+
+static int32_t SameToday(const ViewState *a, const ViewState *b)
+{
+    return a->currentMonth == b->currentMonth && a->currentYear == b->currentYear &&
+           a->todayDay == b->todayDay;
+}
+
+int32_t FollowLocalDate(ViewState *view, int32_t dateRead, const LocalDate *date)
+{
+    ViewState followed = *view;
+    TakeTodayIntoView(&followed, dateRead, date);
+    if (SameToday(&followed, view))
+        return 0;
+    // What Today showed for the day now gone; month 0 is no day, as an unreadable clock gives.
+    ViewState lastToday = *view;
+    LocalDate lastDate = {view->todayDay, view->currentMonth, view->currentYear};
+    TakeTodayIntoView(&lastToday, view->currentMonth != 0, &lastDate);
+    if (lastToday.shownMonth != view->shownMonth || lastToday.shownYear != view->shownYear) {
+        followed.shownMonth = view->shownMonth;
+        followed.shownYear = view->shownYear;
+    }
+    *view = followed;
+    return 1;
 }

@@ -259,6 +259,38 @@ TEST_F(CopyTest, MonthChangeWaitingInTheQueueShowsInThePictureAndStays)
     EXPECT_TRUE(picture.pixels == CaptureClient(window).Strip(CaptureWidth(ClientWidth())));
 }
 
+LocalDate clockDate;
+
+int32_t ReadTestClock(LocalDate *date)
+{
+    *date = clockDate;
+    return 1;
+}
+
+// A new day seen inside the copy's pump waits until the picture is taken: the picture is the
+// view as it was when Copy was chosen, and the new day shows right after.
+TEST_F(CopyTest, NewDayDuringTheCopyWaitsForThePicture)
+{
+    clockDate = LocalDate{29, 2, 2024};
+    readLocalDate = ReadTestClock;
+    Settle();
+    SendMessageA(window, WM_COMMAND, IDC_TODAY, 0);
+    KillTimer(window, 1);
+    Repaint();
+    HandleCopyCommand(window);
+    ClipboardPicture before = Picture();
+
+    clockDate = LocalDate{1, 3, 2024};
+    PostMessageA(window, WM_TIMECHANGE, 0, 0);
+    HandleCopyCommand(window);
+    ClipboardPicture during = Picture();
+
+    ASSERT_TRUE(before.present && during.present);
+    EXPECT_TRUE(before.pixels == during.pixels) << "the picture changed with the clock";
+    EXPECT_EQ(3, viewState.shownMonth);
+    EXPECT_EQ(1, viewState.todayDay);
+}
+
 TEST_F(CopyTest, ClipboardHeldByAnotherProgramIsLeftAsItWas)
 {
     Settle();

@@ -2,7 +2,7 @@
 // The help tests run this program once per case and read what it and the fake library log.
 //   help_case <case> [argument]
 #include "tests/output/help_log.h"
-#include "tests/output/help_registration.h"
+#include "tests/support/help_registration.h"
 
 #include "output/help_viewer.h"
 #include "output/library_safety.h"

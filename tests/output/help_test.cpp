@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "tests/output/help_registration.h"
+#include "tests/support/help_registration.h"
 
 namespace {
 
@@ -35,52 +35,6 @@ bool SamePath(const std::string &a, const std::string &b)
 {
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
-
-struct SavedValue {
-    std::string name;
-    DWORD type;
-    std::vector<BYTE> data;
-};
-
-// The registration as the prefix has it, put back after every case.
-struct SavedKey {
-    bool existed = false;
-    std::vector<SavedValue> values;
-
-    void Save(void)
-    {
-        HKEY key;
-        existed = RegOpenKeyExA(HKEY_CLASSES_ROOT, helpControlKey, 0, KEY_READ, &key) == ERROR_SUCCESS;
-        if (!existed)
-            return;
-        for (DWORD index = 0;; index++) {
-            char name[256];
-            DWORD nameSize = sizeof name;
-            BYTE data[2048];
-            DWORD dataSize = sizeof data;
-            DWORD type = 0;
-            if (RegEnumValueA(key, index, name, &nameSize, NULL, &type, data, &dataSize) != ERROR_SUCCESS)
-                break;
-            values.push_back(SavedValue{name, type, std::vector<BYTE>(data, data + dataSize)});
-        }
-        RegCloseKey(key);
-    }
-
-    void Restore(void) const
-    {
-        RegDeleteKeyA(HKEY_CLASSES_ROOT, helpControlKey);
-        if (!existed)
-            return;
-        HKEY key;
-        if (RegCreateKeyExA(HKEY_CLASSES_ROOT, helpControlKey, 0, NULL, 0, KEY_SET_VALUE, NULL, &key,
-                            NULL) != ERROR_SUCCESS)
-            return;
-        for (const SavedValue &value : values)
-            RegSetValueExA(key, value.name.c_str(), 0, value.type, value.data.data(),
-                           (DWORD)value.data.size());
-        RegCloseKey(key);
-    }
-};
 
 class HelpCase : public ::testing::Test {
 protected:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 #include "resources/resource.h"
-#include "tests/output/help_registration.h"
+#include "tests/support/help_registration.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_window.h"
 

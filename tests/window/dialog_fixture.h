@@ -10,6 +10,7 @@
 #include <vector>
 #include "resources/resource.h"
 #include "window/calendar_dialog.h"
+#include "window/day_change.h"
 #include "window/month_view.h"
 #include "window/startup.h"
 
@@ -53,6 +54,7 @@ protected:
             DestroyWindow(window);
         mainWindow = NULL;
         DiscardMessages();
+        readLocalDate = CurrentLocalDate;
     }
 
     // Handles every waiting message and drops a quit request, so that no test sees another's.

@@ -1,8 +1,11 @@
 // Watches a running zorvik.exe from outside, for the end-to-end stepping test.
 //   step_watch watch   prints where the Month Up button and the grid are, then a line for every
-//                      change of the month label and of the focus, and a "pause" line when the
+//                      change of the month label and of the focus, a "pause" line when the
 //                      program, having shown a new month, handles its messages while that month
-//                      is still shown: a held button then goes on to the pause after the step.
+//                      is still shown (a held button then goes on to the pause after the step),
+//                      and a "release" line with the month label that was on view when the
+//                      release of the mouse over Month Up reached the program, as the hook of
+//                      probes.dll saw it from inside.
 //   step_watch close   asks the program to close, as its Close button does.
 // Every line starts with the kind and the milliseconds since the watch began.
 #include <windows.h>
@@ -10,6 +13,7 @@
 #include <string.h>
 
 #include "resources/resource.h"
+#include "tests/window/probes.h"
 
 namespace {
 
@@ -74,11 +78,17 @@ int Watch(void)
         return 1;
     }
     HWND label = GetDlgItem(window, IDC_MONTH_YEAR);
+    if (!SetWindowsHookExA(WH_GETMESSAGE, RecordReleaseHook, GetModuleHandleA("probes.dll"),
+                           GetWindowThreadProcessId(window, NULL))) {
+        printf("error %ld no hook\n", Milliseconds());
+        return 1;
+    }
     PrintCentre("button", GetDlgItem(window, IDC_MONTH_UP));
     PrintCentre("grid", GetDlgItem(window, IDC_CELL_FIRST + 17));
     char shown[TextSize] = "";
     int focus = -1;
     bool newMonth = false;
+    bool releaseSeen = false;
     while (IsWindow(window) && Milliseconds() < WatchTime) {
         char text[TextSize] = "";
         GetWindowTextA(label, text, sizeof text);
@@ -91,6 +101,13 @@ int Watch(void)
         if (nowFocus != focus) {
             focus = nowFocus;
             printf("focus %ld %d\n", Milliseconds(), focus);
+        }
+        ATOM atRelease = (ATOM)(ULONG_PTR)GetPropA(window, ReleaseProperty);
+        if (atRelease && !releaseSeen) {
+            char month[TextSize] = "";
+            GlobalGetAtomNameA(atRelease, month, sizeof month);
+            printf("release %ld %s\n", Milliseconds(), month);
+            releaseSeen = true;
         }
         if (newMonth) {
             if (PumpedOnMonth(window, label, shown)) {

@@ -76,10 +76,12 @@ while :; do
   [ "$seen" -ge 1 ] && [ "$seen" -le "$steps" ] || fail "label '$shownLabel' after press on '$start'"
   [ "$seen" -eq "$steps" ] && break
 done
-# Release in the first pause reported from step 3 on: the view must stay on the month then shown.
+# Release in the first pause reported from step 3 on.
 nextLine pause 5
-steps=$(( $(monthIndex $shownLabel) - startIndex ))
 xdotool mouseup 1
+nextLine release 30
+released=$rest
+steps=$(( $(monthIndex $released) - 1 - startIndex ))
 
 # The click takes back the step taken ahead of the release and moves the focus to Today.
 while [ "$focus" != 1006 ]; do nextLine focus 10; done
@@ -95,7 +97,7 @@ while [ $SECONDS -lt $deadline ]; do
   fi
 done
 [ "$(( $(monthIndex $final) - startIndex ))" -eq "$steps" ] ||
-  fail "after the release on step $steps the view is '$final', press was on '$start'"
+  fail "the release reached the program on '$released' ($(( steps + 1 )) steps), but the view is '$final', press was on '$start'"
 
 "$run" "$watch" close || fail "could not ask zorvik to close"
 trap - EXIT

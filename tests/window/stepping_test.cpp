@@ -549,6 +549,171 @@ TEST_F(SteppingTest, SpaceOnAFocusedSteppingButtonStepsOnce)
     ExpectIdleAndLetGo(IDC_YEAR_DOWN);
 }
 
+// A mouse hold repeats whichever control had the focus before: a button that has it already
+// reports no focus change, so the press itself has to start the repeat.
+struct FocusFirstCase {
+    const char *name;
+    // Gives Month Up the focus and returns the number of months it stepped.
+    int (*prepare)(SteppingTest *test);
+};
+
+class HoldAfterFocusTest : public SteppingTest,
+                           public testing::WithParamInterface<FocusFirstCase> {
+public:
+    void TypeAltU(void)
+    {
+        TypeKeys({VK_MENU, 'U'});
+        ASSERT_TRUE(ProcessUntil([&] { return GetAsyncKeyState(VK_MENU) >= 0; }));
+        ProcessWaiting();
+    }
+
+    void TypeSpace(void)
+    {
+        TypeKeys({VK_SPACE});
+        ASSERT_TRUE(ProcessUntil([&] { return GetAsyncKeyState(VK_SPACE) >= 0; }));
+        ProcessWaiting();
+    }
+
+    void FocusMonthUp(void)
+    {
+        SetFocus(Control(IDC_MONTH_UP));
+        ProcessWaiting();
+    }
+
+    // A quick click, after which the next press at the same place is a double click.
+    void ClickMonthUp(void)
+    {
+        ReleaseAt(120, CentreOf(IDC_MONTH_UP));
+        Press(IDC_MONTH_UP);
+        ProcessUntilSettled();
+        pausesTaken.clear();
+    }
+};
+
+TEST_P(HoldAfterFocusTest, MouseHoldRepeatsAndEndsOnTheMonthShownAtTheRelease)
+{
+    int stepped = GetParam().prepare(this);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectMonthsOn(stepped);
+
+    ReleaseAt(simulatedTime + 450, CentreOf(IDC_MONTH_UP));
+    Press(IDC_MONTH_UP);
+    ProcessUntilSettled();
+
+    ExpectMonthsOn(stepped + 3);
+    EXPECT_EQ(Pauses({{3, 200}}), pausesTaken);
+    EXPECT_TRUE(FocusOn(IDC_TODAY));
+    ExpectIdleAndLetGo(IDC_MONTH_UP);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stepping, HoldAfterFocusTest,
+    testing::Values(
+        FocusFirstCase{"AfterItsMnemonic",
+                       [](SteppingTest *test) {
+                           static_cast<HoldAfterFocusTest *>(test)->TypeAltU();
+                           return 1;
+                       }},
+        FocusFirstCase{"AfterSpaceOnIt",
+                       [](SteppingTest *test) {
+                           static_cast<HoldAfterFocusTest *>(test)->FocusMonthUp();
+                           static_cast<HoldAfterFocusTest *>(test)->TypeSpace();
+                           return 1;
+                       }},
+        FocusFirstCase{"WithTheFocusMovedToIt",
+                       [](SteppingTest *test) {
+                           static_cast<HoldAfterFocusTest *>(test)->FocusMonthUp();
+                           return 0;
+                       }},
+        FocusFirstCase{"AsTheSecondPressOfADoubleClick",
+                       [](SteppingTest *test) {
+                           static_cast<HoldAfterFocusTest *>(test)->ClickMonthUp();
+                           return 1;
+                       }}),
+    [](const testing::TestParamInfo<FocusFirstCase> &info) {
+        return std::string(info.param.name);
+    });
+
+// The keyboard's click of the held button ends the repeat as a release would; the button lets
+// go of the mouse, is not left drawn pushed, and the real release later steps no further.
+struct KeyClickCase {
+    const char *name;
+    std::vector<WORD> keys;
+};
+
+class KeyClickDuringHoldTest : public SteppingTest,
+                               public testing::WithParamInterface<KeyClickCase> {};
+
+TEST_P(KeyClickDuringHoldTest, EndsTheRepeatAndTheReleaseAddsNoStep)
+{
+    const std::vector<WORD> keys = GetParam().keys;
+    At(300, [keys] { TypeKeys(keys); });
+    Press(IDC_MONTH_UP);
+    ASSERT_TRUE(ProcessUntil([&] {
+        return repeatState.releasePending == 0 && GetAsyncKeyState(VK_MENU) >= 0 &&
+               GetAsyncKeyState(VK_SPACE) >= 0;
+    }));
+    ProcessWaiting();
+
+    // Steps at 0, 200 and 400 ms; the keys are handled in the pump of the third, whose click
+    // takes it back and ends the loop there.
+    ASSERT_TRUE(MouseDown());
+    ExpectMonthsOn(2);
+    EXPECT_EQ(Pauses({{2, 200}}), pausesTaken);
+    EXPECT_FALSE(Pushed(IDC_MONTH_UP));
+    EXPECT_TRUE(FocusOn(IDC_TODAY));
+
+    Release(CentreOf(IDC_MONTH_UP));
+    ProcessUntilSettled();
+    ExpectMonthsOn(2);
+    ExpectIdleAndLetGo(IDC_MONTH_UP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stepping, KeyClickDuringHoldTest,
+                         testing::Values(KeyClickCase{"Space", {VK_SPACE}},
+                                         KeyClickCase{"Mnemonic", {VK_MENU, 'U'}}),
+                         [](const testing::TestParamInfo<KeyClickCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+LocalDate clockDate;
+
+int32_t ReadTestClock(LocalDate *date)
+{
+    *date = clockDate;
+    return 1;
+}
+
+// A new day seen during a hold waits for its end: the stepping goes on over the old today, and
+// the new one is taken when the repeat ends, not at some later tick.
+TEST_F(SteppingTest, NewDayDuringAHoldWaitsForItsEnd)
+{
+    clockDate = LocalDate{29, 2, 2024};
+    readLocalDate = ReadTestClock;
+    KillTimer(window, 1);
+    viewState.currentMonth = 2;
+    viewState.currentYear = 2024;
+    viewState.todayDay = 29;
+    ShowMonth(2, 2024);
+    At(100, [&] {
+        clockDate = LocalDate{1, 3, 2024};
+        PostMessageA(window, WM_TIMER, 1, 0);
+    });
+    ViewState during = {};
+    At(300, [&] { during = viewState; });
+    ReleaseAt(650, CentreOf(IDC_MONTH_UP));
+    Press(IDC_MONTH_UP);
+    ProcessUntilSettled();
+
+    // March to June at 0 to 600 ms; the tick is handled in the pump at 200 ms.
+    EXPECT_EQ(2, during.currentMonth);
+    EXPECT_EQ(29, during.todayDay);
+    ExpectShown(6, 2024);
+    EXPECT_EQ(3, viewState.currentMonth);
+    EXPECT_EQ(1, viewState.todayDay);
+    EXPECT_TRUE(SelectedCells().empty());
+}
+
 TEST_F(SteppingTest, OtherNotificationsTakeNoStep)
 {
     for (int code : {BN_DOUBLECLICKED, BN_KILLFOCUS, BN_SETFOCUS}) {

@@ -1,5 +1,5 @@
 // Taking today's date into the view state, including a clock that fails or runs past the
-// calendar's years.
+// calendar's years, and following a new date while the window stays open.
 #include <gtest/gtest.h>
 #include "window/today.h"
 
@@ -76,6 +76,50 @@ TEST(TakeTodayIntoView, ShownMonthAlwaysCovered)
                 EXPECT_LE(view.shownYear, LastYear);
             }
         }
+    }
+}
+
+struct FollowCase {
+    const char *what;
+    ViewState before;
+    int32_t dateRead;
+    LocalDate date;
+    int32_t changed;
+    ViewState after;
+};
+
+// Fields: shownMonth, shownYear, currentMonth, currentYear, todayDay, hideTodayMark.
+const FollowCase followCases[] = {
+    {"the same day changes nothing", {7, 1999, 2, 2024, 14, 0}, 1, {14, 2, 2024}, 0,
+     {7, 1999, 2, 2024, 14, 0}},
+    {"a new day on today's month", {2, 2024, 2, 2024, 14, 0}, 1, {15, 2, 2024}, 1,
+     {2, 2024, 2, 2024, 15, 0}},
+    {"a new month moves the view that showed today's", {2, 2024, 2, 2024, 29, 0}, 1,
+     {1, 3, 2024}, 1, {3, 2024, 3, 2024, 1, 0}},
+    {"a stepped view stays", {7, 1999, 2, 2024, 29, 0}, 1, {1, 3, 2024}, 1,
+     {7, 1999, 3, 2024, 1, 0}},
+    {"a view stepped to the new month stays there", {3, 2024, 2, 2024, 29, 0}, 1, {1, 3, 2024},
+     1, {3, 2024, 3, 2024, 1, 0}},
+    {"the mark stays hidden during a copy", {2, 2024, 2, 2024, 29, 1}, 1, {1, 3, 2024}, 1,
+     {3, 2024, 3, 2024, 1, 1}},
+    {"past the calendar's last day the last month stays", {12, 2099, 12, 2099, 31, 0}, 1,
+     {1, 1, 2100}, 1, {12, 2099, 1, 2100, 1, 0}},
+    {"a day later beyond the calendar", {12, 2099, 1, 2100, 1, 0}, 1, {2, 1, 2100}, 1,
+     {12, 2099, 1, 2100, 2, 0}},
+    {"a clock that stops being readable keeps the view", {2, 2024, 2, 2024, 29, 0}, 0,
+     {0, 0, 0}, 1, {2, 2024, 0, 0, 0, 0}},
+    {"a clock readable again shows today's month", {1, 2000, 0, 0, 0, 0}, 1, {1, 3, 2024}, 1,
+     {3, 2024, 3, 2024, 1, 0}},
+    {"an unreadable clock that stays so", {1, 2000, 0, 0, 0, 0}, 0, {0, 0, 0}, 0,
+     {1, 2000, 0, 0, 0, 0}},
+};
+
+TEST(FollowLocalDate, Cases)
+{
+    for (const FollowCase &c : followCases) {
+        ViewState view = c.before;
+        EXPECT_EQ(c.changed, FollowLocalDate(&view, c.dateRead, &c.date)) << c.what;
+        ExpectSameView(c.after, view, c.what);
     }
 }
 
