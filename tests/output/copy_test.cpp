@@ -259,19 +259,11 @@ TEST_F(CopyTest, MonthChangeWaitingInTheQueueShowsInThePictureAndStays)
     EXPECT_TRUE(picture.pixels == CaptureClient(window).Strip(CaptureWidth(ClientWidth())));
 }
 
-LocalDate clockDate;
-
-int32_t ReadTestClock(LocalDate *date)
-{
-    *date = clockDate;
-    return 1;
-}
-
 // A new day seen inside the copy's pump waits until the picture is taken: the picture is the
 // view as it was when Copy was chosen, and the new day shows right after.
 TEST_F(CopyTest, NewDayDuringTheCopyWaitsForThePicture)
 {
-    clockDate = LocalDate{29, 2, 2024};
+    testClockDate = LocalDate{29, 2, 2024};
     readLocalDate = ReadTestClock;
     Settle();
     SendMessageA(window, WM_COMMAND, IDC_TODAY, 0);
@@ -280,7 +272,7 @@ TEST_F(CopyTest, NewDayDuringTheCopyWaitsForThePicture)
     HandleCopyCommand(window);
     ClipboardPicture before = Picture();
 
-    clockDate = LocalDate{1, 3, 2024};
+    testClockDate = LocalDate{1, 3, 2024};
     PostMessageA(window, WM_TIMECHANGE, 0, 0);
     HandleCopyCommand(window);
     ClipboardPicture during = Picture();

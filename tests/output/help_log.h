@@ -7,6 +7,8 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
+#include <string>
+#include <vector>
 
 inline void AppendToHelpLog(const char *format, ...)
 {
@@ -28,6 +30,26 @@ inline void AppendToHelpLog(const char *format, ...)
     DWORD written;
     WriteFile(file, line, (DWORD)strlen(line), &written, NULL);
     CloseHandle(file);
+}
+
+// The log's lines as they stand; none while the file does not exist.
+inline std::vector<std::string> ReadHelpLog(const std::string &path)
+{
+    std::vector<std::string> lines;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return lines;
+    std::string text;
+    char buffer[4096];
+    DWORD got;
+    while (ReadFile(file, buffer, sizeof buffer, &got, NULL) && got > 0)
+        text.append(buffer, got);
+    CloseHandle(file);
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
 }
 
 #endif

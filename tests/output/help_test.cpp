@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "tests/output/help_log.h"
 #include "tests/support/help_registration.h"
 
 namespace {
@@ -136,21 +137,7 @@ protected:
 
     std::vector<std::string> Log(void) const
     {
-        std::vector<std::string> lines;
-        HANDLE file = CreateFileA(logPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  NULL, OPEN_EXISTING, 0, NULL);
-        if (file == INVALID_HANDLE_VALUE)
-            return lines;
-        std::string text;
-        char buffer[4096];
-        DWORD got;
-        while (ReadFile(file, buffer, sizeof buffer, &got, NULL) && got > 0)
-            text.append(buffer, got);
-        CloseHandle(file);
-        size_t start = 0;
-        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            lines.push_back(text.substr(start, end - start));
-        return lines;
+        return ReadHelpLog(logPath);
     }
 
     void ClearLog(void) const

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "resources/resource.h"
+#include "tests/output/help_log.h"
 #include "tests/support/help_registration.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_window.h"
@@ -91,25 +92,6 @@ std::string ControlText(HWND window, int id)
     return text;
 }
 
-std::vector<std::string> ReadLines(const std::string &path)
-{
-    std::vector<std::string> lines;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
-                              OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return lines;
-    std::string text;
-    char buffer[4096];
-    DWORD got;
-    while (ReadFile(file, buffer, sizeof buffer, &got, NULL) && got > 0)
-        text.append(buffer, got);
-    CloseHandle(file);
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
 TEST_F(InstalledProgram, OpensOnTodaysMonthAndF1ReachesTheHelpFileBesideIt)
 {
     ASSERT_FALSE(folder.empty()) << "ZORVIK_INSTALLED names no folder";
@@ -132,7 +114,7 @@ TEST_F(InstalledProgram, OpensOnTodaysMonthAndF1ReachesTheHelpFileBesideIt)
     std::vector<std::string> log;
     for (DWORD waited = 0; log.size() < 3 && waited < WaitLimit; waited += PollMs) {
         Sleep(PollMs);
-        log = ReadLines(logPath);
+        log = ReadHelpLog(logPath);
     }
     char windowText[32];
     snprintf(windowText, sizeof windowText, "%p", (void *)window);

@@ -9,14 +9,6 @@
 
 namespace {
 
-LocalDate clockDate;
-
-int32_t ReadTestClock(LocalDate *date)
-{
-    *date = clockDate;
-    return 1;
-}
-
 // 20:00 UTC on 29 February 2024: still 29 February in UTC, already 1 March in Tokyo.
 const ClockReading LateOnLeapDay = 1709236800;
 
@@ -33,7 +25,7 @@ protected:
     void SetUp() override
     {
         readLocalDate = ReadTestClock;
-        clockDate = LocalDate{29, 2, 2024};
+        testClockDate = LocalDate{29, 2, 2024};
         DialogTest::SetUp();
     }
 
@@ -41,7 +33,7 @@ protected:
     // timer would pick up a change on its own.
     void StartOn(const LocalDate &today)
     {
-        clockDate = today;
+        testClockDate = today;
         SendMessageA(window, WM_COMMAND, IDC_TODAY, 0);
         KillTimer(window, 1);
     }
@@ -103,7 +95,7 @@ TEST_P(NewDay, TodayFollowsTheClock)
         SCOPED_TRACE(c.what);
         StartOn(c.before);
         ShowMonth(c.shownMonth, c.shownYear);
-        clockDate = c.after;
+        testClockDate = c.after;
         SendMessageA(window, GetParam(), 1, 0);
         ExpectToday(c.after);
         ExpectView(c.expectedMonth, c.expectedYear, c.markedDay);
@@ -130,7 +122,7 @@ TEST_F(DayChange, TheRunningTimerPicksUpANewDay)
 {
     StartOn(LocalDate{29, 2, 2024});
     SetTimer(window, 1, 1000, NULL);
-    clockDate = LocalDate{1, 3, 2024};
+    testClockDate = LocalDate{1, 3, 2024};
     DWORD start = GetTickCount();
     MSG message;
     while (viewState.currentMonth != 3 && GetTickCount() - start < 10000) {

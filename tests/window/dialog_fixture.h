@@ -16,6 +16,16 @@
 
 #include "window/stepping.h"
 
+// A clock the tests set by hand: readLocalDate = ReadTestClock, then midnight comes when a test
+// changes testClockDate. TearDown puts the real reader back.
+inline LocalDate testClockDate;
+
+inline int32_t ReadTestClock(LocalDate *date)
+{
+    *date = testClockDate;
+    return 1;
+}
+
 // A command as it reached the window, with the shortcut mark at that moment.
 struct CommandSeen {
     int id;

@@ -676,19 +676,11 @@ INSTANTIATE_TEST_SUITE_P(Stepping, KeyClickDuringHoldTest,
                              return std::string(info.param.name);
                          });
 
-LocalDate clockDate;
-
-int32_t ReadTestClock(LocalDate *date)
-{
-    *date = clockDate;
-    return 1;
-}
-
 // A new day seen during a hold waits for its end: the stepping goes on over the old today, and
 // the new one is taken when the repeat ends, not at some later tick.
 TEST_F(SteppingTest, NewDayDuringAHoldWaitsForItsEnd)
 {
-    clockDate = LocalDate{29, 2, 2024};
+    testClockDate = LocalDate{29, 2, 2024};
     readLocalDate = ReadTestClock;
     KillTimer(window, 1);
     viewState.currentMonth = 2;
@@ -696,7 +688,7 @@ TEST_F(SteppingTest, NewDayDuringAHoldWaitsForItsEnd)
     viewState.todayDay = 29;
     ShowMonth(2, 2024);
     At(100, [&] {
-        clockDate = LocalDate{1, 3, 2024};
+        testClockDate = LocalDate{1, 3, 2024};
         PostMessageA(window, WM_TIMER, 1, 0);
     });
     ViewState during = {};
