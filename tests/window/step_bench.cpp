@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 #include "resources/resource.h"
+#include "tests/support/mouse_input.h"
 #include "window/calendar_dialog.h"
 #include "window/month_view.h"
 #include "window/startup.h"
@@ -41,16 +42,6 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to)
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     return 1000.0 * (double)(to.QuadPart - from.QuadPart) / (double)frequency.QuadPart;
-}
-
-void SendMouse(DWORD flags, POINT screen)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
 }
 
 // The program's pause, timed; the mouse comes up in the last one wanted.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/mouse_input.h"
 #include "tests/window/dialog_fixture.h"
 #include "window/steps.h"
 
@@ -31,16 +32,6 @@ DWORD simulatedTime;
 std::vector<DWORD> pausesTaken;
 std::vector<ScheduledInput> scheduled;
 bool ranAway;
-
-void SendMouse(DWORD flags, POINT screen)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
 
 void SendKey(WORD key, bool down)
 {
