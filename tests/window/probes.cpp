@@ -13,11 +13,52 @@ static LONG_PTR CountGdiObjects(void)
     return count;
 }
 
-PROBE_ENTRY LRESULT CALLBACK CountGdiObjectsHook(int code, WPARAM wParam, LPARAM lParam)
+static LONG_PTR FindMark(HWND window)
 {
+    LONG_PTR mark = 0;
+    for (int id = IDC_CELL_FIRST; id <= IDC_CELL_LAST; id++) {
+        DWORD selection = (DWORD)SendMessageA(GetDlgItem(window, id), EM_GETSEL, 0, 0);
+        if (LOWORD(selection) == HIWORD(selection))
+            continue;
+        if (mark != 0 || selection != MAKELONG(0, 2))
+            return -1;
+        mark = id;
+    }
+    return mark;
+}
+
+// Wine loads the library of a hook into the program for each call and frees it afterwards
+// unless the program holds it already; held for good, a call costs next to nothing.
+static void StayLoaded(void)
+{
+    static bool held;
+    HMODULE self;
+    if (!held)
+        held = GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                      GET_MODULE_HANDLE_EX_FLAG_PIN,
+                                  (LPCSTR)&StayLoaded, &self) != 0;
+}
+
+// Called for every message sent to any window of the program, so it must cost next to nothing
+// for all but its own two: their numbers are registered once. Read inside the program, the 42
+// cells cost one round trip instead of 42. A request carries its hook, which the hook removes.
+PROBE_ENTRY LRESULT CALLBACK AnswerSoakHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    StayLoaded();
+    static UINT gdiCountRequest, markRequest;
+    if (!gdiCountRequest) {
+        gdiCountRequest = RegisterWindowMessageA(GdiCountRequest);
+        markRequest = RegisterWindowMessageA(MarkRequest);
+    }
     const CWPSTRUCT *sent = (const CWPSTRUCT *)lParam;
-    if (code == HC_ACTION && sent->message == RegisterWindowMessageA(GdiCountRequest))
-        SetPropA(sent->hwnd, GdiCountProperty, (HANDLE)CountGdiObjects());
+    if (code == HC_ACTION && (sent->message == gdiCountRequest || sent->message == markRequest)) {
+        // Gone before it reads, or each message that the reading sends would call it again.
+        UnhookWindowsHookEx((HHOOK)sent->wParam);
+        if (sent->message == gdiCountRequest)
+            SetPropA(sent->hwnd, GdiCountProperty, (HANDLE)CountGdiObjects());
+        else
+            SetPropA(sent->hwnd, MarkProperty, (HANDLE)FindMark(sent->hwnd));
+    }
     return CallNextHookEx(NULL, code, wParam, lParam);
 }
 
@@ -25,6 +66,7 @@ PROBE_ENTRY LRESULT CALLBACK CountGdiObjectsHook(int code, WPARAM wParam, LPARAM
 // the first look at the release is the moment the release reached the program.
 PROBE_ENTRY LRESULT CALLBACK RecordReleaseHook(int code, WPARAM wParam, LPARAM lParam)
 {
+    StayLoaded();
     const MSG *message = (const MSG *)lParam;
     if (code == HC_ACTION && message->message == WM_LBUTTONUP &&
         GetDlgCtrlID(message->hwnd) == IDC_MONTH_UP) {

@@ -49,6 +49,27 @@ HWND zorvikWindow;
 HWND frontWindow;
 std::string failure;
 
+// The hook answers between two messages of the program, so never halfway through a change of
+// view or while a drawing holds a device context. It is set for the one question only and
+// removes itself on it: a hook that stays costs the program a slow call into it for every
+// message that it sends, and would make each step of the soak many times slower.
+LONG_PTR AskInside(const char *request, const char *answer)
+{
+    // Once the program answers this, it has done with what it was doing, and the hook is not
+    // called for the messages of a whole step.
+    DWORD_PTR result;
+    SendMessageTimeoutA(zorvikWindow, WM_NULL, 0, 0, SMTO_NORMAL, WaitLimit, &result);
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, AnswerSoakHook, GetModuleHandleA("probes.dll"),
+                                   GetWindowThreadProcessId(zorvikWindow, NULL));
+    if (!hook)
+        return -1;
+    RemovePropA(zorvikWindow, answer);
+    if (!SendMessageTimeoutA(zorvikWindow, RegisterWindowMessageA(request), (WPARAM)hook, 0,
+                             SMTO_NORMAL, WaitLimit, &result))
+        UnhookWindowsHookEx(hook);
+    return (LONG_PTR)GetPropA(zorvikWindow, answer);
+}
+
 Month MonthsFromToday(int steps)
 {
     SYSTEMTIME now;
@@ -87,13 +108,7 @@ int MarkedCellOf(Month month, bool today)
 
 bool MarkIsOn(int markedCell)
 {
-    for (int id = IDC_CELL_FIRST; id <= IDC_CELL_LAST; id++) {
-        DWORD selection = (DWORD)SendMessageA(GetDlgItem(zorvikWindow, id), EM_GETSEL, 0, 0);
-        bool selected = LOWORD(selection) != HIWORD(selection);
-        if (id == markedCell ? selection != MAKELONG(0, 2) : selected)
-            return false;
-    }
-    return true;
+    return AskInside(MarkRequest, MarkProperty) == markedCell;
 }
 
 // The month label shows the month, and today's day number is selected exactly when it is
@@ -239,13 +254,9 @@ bool RunCycle(void)
            MinimiseAndRestore() && Help();
 }
 
-// The hook answers between two messages of the program, when no drawing holds a device context.
 long CountGdiObjects(void)
 {
-    DWORD_PTR result;
-    SendMessageTimeoutA(zorvikWindow, RegisterWindowMessageA(GdiCountRequest), 0, 0, SMTO_NORMAL,
-                        WaitLimit, &result);
-    return (long)(LONG_PTR)GetPropA(zorvikWindow, GdiCountProperty);
+    return (long)AskInside(GdiCountRequest, GdiCountProperty);
 }
 
 struct WindowCount {
@@ -384,10 +395,7 @@ bool StartZorvik(const char *exe, const std::string &logPath)
         failure = "no window of zorvik.exe";
         return false;
     }
-    DWORD thread = GetWindowThreadProcessId(zorvikWindow, NULL);
-    if (!SetWindowsHookExA(WH_CALLWNDPROC, CountGdiObjectsHook, GetModuleHandleA("probes.dll"),
-                           thread) ||
-        CountGdiObjects() <= 0) {
+    if (CountGdiObjects() <= 0) {
         failure = "no count of GDI objects from inside zorvik.exe";
         return false;
     }
