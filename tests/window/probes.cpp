@@ -27,24 +27,11 @@ static LONG_PTR FindMark(HWND window)
     return mark;
 }
 
-// Wine loads the library of a hook into the program for each call and frees it afterwards
-// unless the program holds it already; held for good, a call costs next to nothing.
-static void StayLoaded(void)
-{
-    static bool held;
-    HMODULE self;
-    if (!held)
-        held = GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                      GET_MODULE_HANDLE_EX_FLAG_PIN,
-                                  (LPCSTR)&StayLoaded, &self) != 0;
-}
-
 // Called for every message sent to any window of the program, so it must cost next to nothing
 // for all but its own two: their numbers are registered once. Read inside the program, the 42
 // cells cost one round trip instead of 42. A request carries its hook, which the hook removes.
 PROBE_ENTRY LRESULT CALLBACK AnswerSoakHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    StayLoaded();
     static UINT gdiCountRequest, markRequest;
     if (!gdiCountRequest) {
         gdiCountRequest = RegisterWindowMessageA(GdiCountRequest);
@@ -66,7 +53,6 @@ PROBE_ENTRY LRESULT CALLBACK AnswerSoakHook(int code, WPARAM wParam, LPARAM lPar
 // the first look at the release is the moment the release reached the program.
 PROBE_ENTRY LRESULT CALLBACK RecordReleaseHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    StayLoaded();
     const MSG *message = (const MSG *)lParam;
     if (code == HC_ACTION && message->message == WM_LBUTTONUP &&
         GetDlgCtrlID(message->hwnd) == IDC_MONTH_UP) {
