@@ -330,7 +330,8 @@ bool Grew(const std::vector<Sample> &samples, const char *what, long long allowe
     int cycles = (int)samples.size();
     std::pair<long long, long long> settled =
         RangeOf(samples, SettledCycle + 1, SettledCycle + SampleCycles, field);
-    std::pair<long long, long long> last = RangeOf(samples, cycles - SampleCycles + 1, cycles, field);
+    std::pair<long long, long long> last =
+        RangeOf(samples, cycles - SampleCycles + 1, cycles, field);
     printf("%s: cycles %d-%d %lld-%lld, last %d cycles %lld-%lld\n", what, SettledCycle + 1,
            SettledCycle + SampleCycles, settled.first, settled.second, SampleCycles, last.first,
            last.second);
@@ -414,7 +415,8 @@ bool Soak(int cycles)
         if (cycle == 1 || cycle == SettledCycle || cycle % 1000 == 0 || cycle == cycles)
             PrintSample(cycle, samples.back());
     }
-    bool grew = Grew(samples, "GDI objects", 0, [](const Sample &s) { return (long long)s.gdiObjects; });
+    bool grew = Grew(samples, "GDI objects", 0,
+                     [](const Sample &s) { return (long long)s.gdiObjects; });
     grew |= Grew(samples, "windows", 0, [](const Sample &s) { return (long long)s.windows; });
     // Wine's heaps may still take a few pages after the hundredth cycle (seen: once 384 KiB in
     // one step, then flat); a leak of 100 bytes a cycle passes the allowance in 10,000 cycles.
@@ -423,18 +425,6 @@ bool Soak(int cycles)
     if (grew)
         failure = "the process grew after the settled cycles";
     return !grew;
-}
-
-bool RegisterFakeHelp(const std::string &library)
-{
-    HKEY key;
-    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, helpControlKey, 0, NULL, 0, KEY_SET_VALUE, NULL, &key,
-                        NULL) != ERROR_SUCCESS)
-        return false;
-    LONG result = RegSetValueExA(key, "", 0, REG_SZ, (const BYTE *)library.c_str(),
-                                 (DWORD)library.size() + 1);
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS;
 }
 
 std::string TempFile(const char *name)
@@ -459,7 +449,7 @@ int main(int argc, char **argv)
     savedKey.Save();
     std::string helpLogPath = TempFile("zorvik-soak-help-");
     DeleteFileA(helpLogPath.c_str());
-    bool passed = RegisterFakeHelp(WindowsPath(argv[2]));
+    bool passed = RegisterHelpControl(WindowsPath(argv[2]).c_str()) != FALSE;
     if (!passed)
         failure = "cannot register the fake help library";
     frontWindow = MakeFrontWindow();
