@@ -98,7 +98,7 @@ static int32_t NearMjd(const CalOptions &options, int32_t *nearMjd)
     *nearMjd = runTodayMjd;
     if (options.near.empty())
         return 1;
-    InputContext context = {runTodayMjd, runNowMicros, runTodayMjd, LeapTableInUse};
+    InputContext context = {runTodayMjd, runNowMicros, runTodayMjd, LeapTableInUse, ScaleUtc};
     Moment moment;
     char message[256];
     if (!ParseInput(options.near.data(), options.near.size(), &context, &moment, message, sizeof message)) {
@@ -121,7 +121,7 @@ static int32_t Conversions(const CalOptions &options)
     int32_t nearMjd;
     if (!NearMjd(options, &nearMjd))
         return ExitUsage;
-    conversion.context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse};
+    conversion.context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, ScaleUtc};
     conversion.out = &out;
     conversion.written = 0;
     conversion.failures = 0;

@@ -15,6 +15,7 @@ struct Moment {
     int32_t hasCivil;     // civil holds the date already, as read from the input
     CivilDate civil;
     Instant at;           // an instant
+    int32_t fractionDigits;   // decimals its seconds were written with (at most 6), for {sec}
 };
 
 // -1 marks a null week or day (before the system's epoch); gpsSowMicros is -1 then too.

@@ -22,7 +22,7 @@ static OutBuffer out;
 static InputContext ContextNear(int32_t nearMjd)
 {
     // Today 2026-12-12; now 2026-12-12T00:00:00.123456Z.
-    return InputContext{61386, 1797033600123456LL, nearMjd, BuiltInTable};
+    return InputContext{61386, 1797033600123456LL, nearMjd, BuiltInTable, ScaleUtc};
 }
 
 // The record's line through the template, and its UTC text for an instant; or the message.
