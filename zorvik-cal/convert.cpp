@@ -32,11 +32,12 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
     }
     Moment moment;
     char message[MessageSize];
-    int32_t good = ParseInput(text, length, &conversion->context, &moment, message, sizeof message);
     Record record;
-    if (good)
-        record = RecordOfMoment(&moment);
-    else {
+    const InputContext *context = &conversion->context;
+    int32_t good = ParseInput(text, length, context, &moment, message, sizeof message) &&
+                   RecordInScale(&moment, context->scale, conversion->datesNeedTable ? context->leapTable() : NULL,
+                                 &record, message, sizeof message);
+    if (!good) {
         conversion->failures++;
         Report(text, length, kind, number, message);
     }

@@ -13,7 +13,8 @@ enum OutputForm { OutputBlock, OutputJson, OutputTemplate };
 struct Conversion {
     OutputForm form;
     FormatTemplate compiled;
-    InputContext context;
+    InputContext context;       // its scale is the one instants are shown in too
+    int32_t datesNeedTable;     // a template with {tai_utc} asks the leap-second table for dates too
     OutBuffer *out;
     int32_t written;     // records so far
     int32_t failures;

@@ -7,7 +7,8 @@
 
 static const char *const FieldNames[FieldNone] = {
     "year", "yy", "month", "day", "doy", "weekday", "wd", "mjd", "jd", "gpsweek", "gpsweek10", "gpsday",
-    "gpssow", "isoyear", "isoweek", "isoday", "galweek", "bdsweek", "unix"};
+    "gpssow", "isoyear", "isoweek", "isoday", "galweek", "bdsweek", "unix", "hour", "minute", "second", "sec",
+    "sod", "session", "quarter", "iso", "decyear", "tai_utc", "sinex"};
 
 enum { MaxZeroPad = 20, MaxTemplateSize = 16384 };
 
@@ -36,7 +37,8 @@ static int32_t ReadField(const std::string &spec, TemplatePiece *piece, std::str
         }
     }
     *message = "{" + spec + "}: unknown field; the fields are year yy month day doy weekday wd mjd jd "
-               "gpsweek gpsweek10 gpsday gpssow isoyear isoweek isoday galweek bdsweek unix";
+               "gpsweek gpsweek10 gpsday gpssow isoyear isoweek isoday galweek bdsweek unix hour minute second "
+               "sec sod session quarter iso decyear tai_utc sinex";
     return 0;
 }
 
@@ -111,7 +113,33 @@ static size_t FieldText(char *text, FieldName field, const Record *r)
     case FieldGalWeek: return OptionalInteger(text, r->galWeek);
     case FieldBdsWeek: return OptionalInteger(text, r->bdsWeek);
     case FieldUnix: return WriteSeconds(text, r->unixMicros);
+    case FieldHour: return WriteInteger(text, r->hour);
+    case FieldMinute: return WriteInteger(text, r->minute);
+    case FieldSecond: return WriteInteger(text, r->second);
+    case FieldSec:
+        return WriteSecondsWithDigits(text, r->second * MicrosPerSecond + r->fractionMicros, r->fractionDigits);
+    case FieldSod: return WriteSecondsWithDigits(text, SecondsOfDayMicros(r), r->fractionDigits);
+    case FieldSession:
+        text[0] = r->instant ? (char)('a' + r->hour) : '0';
+        return 1;
+    case FieldQuarter:
+        text[0] = (char)('0' + r->minute / 15 * 15 / 10);
+        text[1] = (char)('0' + r->minute / 15 * 15 % 10);
+        return 2;
+    case FieldIso: return WriteIso(text, r);
+    case FieldDecYear: return WriteDecimalYear(text, r);
+    case FieldTaiUtc: return OptionalInteger(text, r->taiMinusUtc);
+    case FieldSinex: return WriteSinex(text, r);
     case FieldNone: break;
+    }
+    return 0;
+}
+
+int32_t TemplateUsesField(const FormatTemplate &compiled, FieldName field)
+{
+    for (const TemplatePiece &piece : compiled.pieces) {
+        if (piece.field == field)
+            return 1;
     }
     return 0;
 }

@@ -121,7 +121,10 @@ static int32_t Conversions(const CalOptions &options)
     int32_t nearMjd;
     if (!NearMjd(options, &nearMjd))
         return ExitUsage;
-    conversion.context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, ScaleUtc};
+    TimeScale scale = ScaleUtc;
+    ScaleOfName(options.scale.data(), options.scale.size(), &scale);
+    conversion.context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, scale};
+    conversion.datesNeedTable = options.hasFormat && TemplateUsesField(conversion.compiled, FieldTaiUtc);
     conversion.out = &out;
     conversion.written = 0;
     conversion.failures = 0;
