@@ -7,6 +7,7 @@
 #include "zorvik-cal/format_template.h"
 #include "zorvik-cal/inputs.h"
 #include "zorvik-cal/out_buffer.h"
+#include "zorvik-cal/range_step.h"
 
 enum OutputForm { OutputBlock, OutputJson, OutputTemplate };
 
@@ -15,6 +16,8 @@ struct Conversion {
     FormatTemplate compiled;
     InputContext context;       // its scale is the one instants are shown in too
     int32_t datesNeedTable;     // a template with {tai_utc} asks the leap-second table for dates too
+    RangeStep step;
+    int32_t ranges;             // FROM..TO inputs so far
     OutBuffer *out;
     int32_t written;     // records so far
     int32_t failures;
@@ -24,5 +27,12 @@ struct Conversion {
 void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, long number);
 // Every line of the stream; 0 when it cannot be read to its end.
 int32_t ConvertStream(Conversion *conversion, FILE *stream);
+
+// The record of an input in the output form of the conversion; input is what JSON and the block
+// name it by.
+void WriteRecord(Conversion *conversion, const char *input, size_t inputLength, const Record *record);
+// An input that cannot be converted: its message on stderr, and its empty line or JSON error.
+void WriteFailure(Conversion *conversion, const char *text, size_t length, const char *kind, long number,
+                  const char *message);
 
 #endif

@@ -112,6 +112,7 @@ int32_t ReadGpsTime(const char *s, size_t n, const InputContext *context, Moment
     if (!InstantInRange(at.unixMicros, message, size))
         return 0;
     moment->instant = 1;
+    moment->hasCivil = 0;
     moment->at = at;
     moment->fractionDigits = ShownDigits(&sow);
     return 1;

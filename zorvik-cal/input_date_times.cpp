@@ -11,6 +11,8 @@
 // What a date-time wrote: its date and clock labels, and how to read them.
 struct WrittenTime {
     int32_t mjd;
+    int32_t hasCivil;        // civil is the date of mjd
+    CivilDate civil;
     int64_t hour, minute, second;
     int64_t fractionMicros;
     int32_t fractionDigits;
@@ -179,6 +181,9 @@ static int32_t InstantOfWritten(const InputContext *context, const WrittenTime *
     if (!InstantInRange(at.unixMicros, message, size))
         return 0;
     moment->instant = 1;
+    moment->mjd = t->mjd;
+    moment->hasCivil = t->hasCivil;
+    moment->civil = t->civil;
     moment->at = at;
     moment->fractionDigits = t->fractionDigits;
     return 1;
@@ -199,6 +204,8 @@ static int32_t IsoDateTime(const char *s, size_t n, size_t dateLength, const Inp
     }
     WrittenTime t;
     Begin(&t, date.mjd, ScaleUtc);
+    t.hasCivil = date.hasCivil;
+    t.civil = date.civil;
     if (!ReadIsoClock(s + dateLength + 1, n - dateLength - 1, &t, message, size))
         return 0;
     return InstantOfWritten(context, &t, moment, message, size);
@@ -272,6 +279,10 @@ int32_t ReadRinexEpoch(const char *s, size_t n, const InputContext *context, Mom
         year = YearOfTwoDigits((int32_t)year, 1980);
     if (!CheckYear(year, message, size) || !CheckMonthDay(year, month, day, &t.mjd, message, size))
         return 0;
+    t.hasCivil = 1;
+    t.civil.year = (int32_t)year;
+    t.civil.month = (int32_t)month;
+    t.civil.day = (int32_t)day;
     return InstantOfWritten(context, &t, moment, message, size);
 }
 

@@ -141,6 +141,7 @@ int32_t UnixInstant(const InputContext *context, int64_t unixMicros, Moment *mom
     if (!InstantInRange(unixMicros, message, size))
         return 0;
     moment->instant = 1;
+    moment->hasCivil = 0;
     moment->at = InstantOfUnix(context->leapTable(), unixMicros);
     moment->fractionDigits = 0;
     return 1;

@@ -22,7 +22,6 @@ int32_t ReadWord(const char *s, size_t n, const InputContext *context, Moment *m
         return UnixInstant(context, context->nowUnixMicros, moment, message, size);
     return Fail(message, size,
                 "not a date or instant (forms: YYYY-MM-DD, YYYY-DDD, YYYYDDD, YYYY-Www-D, "
-                "YYYY-MM-DDThh:mm[:ss][Z|+hh:mm| SCALE], YYYY-DDDThh:mm..., RINEX YYYY MM DD hh mm ss, "
-                "SINEX YYYY:DDD:SSSSS, mjd:N, jd:N, gps:W:D, gpst:W:S, gps10:W:D, unix:S, today, yesterday, "
-                "tomorrow, now, FROM..TO)");
+                "YYYY-MM-DDThh:mm[:ss][Z] [SCALE], RINEX and SINEX epochs, mjd:N, jd:N, gps:W:D, gpst:W:S, "
+                "gps10:W:D, unix:S, today, yesterday, tomorrow, now, FROM..TO; see --help)");
 }

@@ -125,6 +125,8 @@ static int32_t Conversions(const CalOptions &options)
     ScaleOfName(options.scale.data(), options.scale.size(), &scale);
     conversion.context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, scale};
     conversion.datesNeedTable = options.hasFormat && TemplateUsesField(conversion.compiled, FieldTaiUtc);
+    conversion.step = ReadRangeStep(options.step);
+    conversion.ranges = 0;
     conversion.out = &out;
     conversion.written = 0;
     conversion.failures = 0;
@@ -141,6 +143,11 @@ static int32_t Conversions(const CalOptions &options)
         }
         for (size_t i = 0; i < inputs.size(); i++)
             ConvertInput(&conversion, inputs[i].data(), inputs[i].size(), "argument", (long)i + 1);
+    }
+    // A bad --step is a bad input even when no range needed it.
+    if (!conversion.step.good && conversion.ranges == 0) {
+        fprintf(stderr, "zorvik-cal: --step %s: %s\n", conversion.step.text.c_str(), conversion.step.problem.c_str());
+        conversion.failures++;
     }
     return FinishOutput(conversion.failures > 0 ? ExitBadInput : 0);
 }

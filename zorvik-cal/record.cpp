@@ -27,11 +27,12 @@ void FillClockFields(Record *r, ScaleLabels labels, int64_t microsOfDay)
     r->labels = labels;
     r->microsOfDay = microsOfDay;
     r->leapSecond = labels.inserted;
-    int64_t clock = microsOfDay / MicrosPerSecond - (labels.inserted ? 1 : 0);
-    r->hour = (int32_t)(clock / 3600);
-    r->minute = (int32_t)(clock / 60 % 60);
-    r->second = labels.inserted ? 60 : (int32_t)(clock % 60);
-    r->fractionMicros = microsOfDay % MicrosPerSecond;
+    int32_t seconds = (int32_t)(microsOfDay / MicrosPerSecond);   // 32 bits: this runs for every line of a range
+    int32_t clock = seconds - (labels.inserted ? 1 : 0);
+    r->hour = clock / 3600;
+    r->minute = clock / 60 % 60;
+    r->second = labels.inserted ? 60 : clock % 60;
+    r->fractionMicros = microsOfDay - (int64_t)seconds * MicrosPerSecond;
 }
 
 // An instant's weeks come from its own time in each system, not from its date.
@@ -93,7 +94,7 @@ int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *ta
                  ScaleName(scale));
         return 0;
     }
-    FillDateFields(&r, mjd, NULL);
+    FillDateFields(&r, mjd, moment->hasCivil && moment->mjd == mjd ? &moment->civil : NULL);
     FillClockFields(&r, labels, microsOfDay);
     r.fractionDigits = moment->fractionDigits;
     FillInstantFields(&r, &moment->at);

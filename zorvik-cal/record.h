@@ -13,8 +13,8 @@
 // What an input names: a whole UTC day, or an instant.
 struct Moment {
     int32_t instant;
-    int32_t mjd;          // a date's day
-    int32_t hasCivil;     // civil holds the date already, as read from the input
+    int32_t mjd;          // a date's day; the day an instant's input wrote, when hasCivil
+    int32_t hasCivil;     // civil holds the date of mjd already, as read from the input
     CivilDate civil;
     Instant at;           // an instant
     int32_t fractionDigits;   // decimals its seconds were written with (at most 6), for {sec}
