@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   fp-utils libchm-bin python3
   libcli11-dev nlohmann-json3-dev dpkg-dev
-  strip-nondeterminism unzip
+  strip-nondeterminism unzip time
 )
 
 missing=()

@@ -80,19 +80,14 @@ expect_out $'0001-001 00:00:00\n0001-001 00:00:01\n0001-001 00:00:02\n' "endless
 
 if [ -z "$emulator" ]; then
   echo "== resident memory does not grow with the range"
-  python3 - "$program" <<'PY' || fail "flat memory"
-import resource, subprocess, sys
-def peak(days):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    subprocess.run([sys.argv[1], "2026-001T00:00Z..2026-%03dT23:59:59Z" % days, "--step", "1s", "--format",
-                    "{year}{doy:03}{hour:02}{minute:02}{second:02}"], stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, check=True)
-    return resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, before
-one, _ = peak(1)
-thirty, earlier = peak(30)
-# ru_maxrss of the children is the largest of them: the month's run may not raise it by 1 MiB.
-assert thirty - max(one, earlier) < 1024, (one, thirty)
-PY
+  # GNU time starts the program from its own small process and reports the program's peak.
+  peak() {
+    /usr/bin/time -f %M "$program" "2026-001T00:00Z..2026-$1T23:59:59Z" --step 1s \
+      --format '{year}{doy:03}{hour:02}{minute:02}{second:02}' 2>&1 >/dev/null | tail -n 1
+  }
+  day=$(peak 001)
+  month=$(peak 030)
+  [ "$((month - day))" -lt 1024 ] || fail "flat memory: $day KiB for a day, $month KiB for 30 days"
 fi
 
 finish
