@@ -15,7 +15,7 @@ int32_t ReadYearDay(const char *s, size_t dayAt, Moment *moment, char *message, 
 int32_t ReadIsoWeekDate(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                         size_t size);
 
-// Date-times: 2026-12-12T13:45:00Z, 2026-346T13:45 GPST, RINEX and SINEX epochs.
+// Date-times: 2026-12-12T13:45:00Z, 2026-346T13:45 GPST; RINEX and SINEX epochs.
 int32_t ReadIsoDateTime(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                         size_t size);
 int32_t ReadOrdinalDateTime(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,

@@ -45,8 +45,10 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >/dev/null
 deb=$(ls "$tmp"/zorvik-cal_*_amd64.deb)
 version=$(dpkg-deb -f "$deb" Version)
 echo "package: $(basename "$deb")"
-dpkg-deb -c "$deb" | grep -q '\./usr/share/man/man1/zorvik-cal\.1$' || { echo "FAIL: no man page in the package"; exit 1; }
-dpkg-deb -c "$deb" | grep -q '\./usr/share/bash-completion/completions/zorvik-cal$' ||
+# The listing whole first: a grep -q that stops reading early would break dpkg-deb's pipe.
+dpkg-deb -c "$deb" >"$tmp/contents"
+grep -q '\./usr/share/man/man1/zorvik-cal\.1$' "$tmp/contents" || { echo "FAIL: no man page in the package"; exit 1; }
+grep -q '\./usr/share/bash-completion/completions/zorvik-cal$' "$tmp/contents" ||
   { echo "FAIL: no bash completion in the package"; exit 1; }
 
 installed=1
