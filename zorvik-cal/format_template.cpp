@@ -96,9 +96,9 @@ static int32_t IntegerValue(FieldName field, const Record *r, int64_t *value)
     case FieldGpsWeek: *value = r->gpsWeek; break;
     case FieldGpsWeek10: *value = r->gpsWeek < 0 ? -1 : r->gpsWeek % 1024; break;
     case FieldGpsDay: *value = r->gpsDay; break;
-    case FieldIsoYear: *value = r->iso.year; return 1;
-    case FieldIsoWeek: *value = r->iso.week; return 1;
-    case FieldIsoDay: *value = r->iso.day; return 1;
+    case FieldIsoYear: *value = IsoWeekOfRecord(r).year; return 1;
+    case FieldIsoWeek: *value = IsoWeekOfRecord(r).week; return 1;
+    case FieldIsoDay: *value = IsoWeekOfRecord(r).day; return 1;
     case FieldGalWeek: *value = r->galWeek; break;
     case FieldBdsWeek: *value = r->bdsWeek; break;
     case FieldHour: *value = r->hour; return 1;
@@ -160,10 +160,15 @@ static size_t PadWithZeros(char *text, size_t n, int32_t digits)
 // for every field of every line of a range.
 static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
 {
-    if (digits == 2 && value >= 0 && value < 100) {   // hours, minutes and seconds in file names
-        text[0] = (char)('0' + value / 10);
-        text[1] = (char)('0' + value % 10);
-        return 2;
+    if (value >= 0 && value < 10000 && digits <= 4) {   // years, days, hours ... of file names
+        int32_t v = (int32_t)value;
+        char four[4] = {(char)('0' + v / 1000), (char)('0' + v / 100 % 10), (char)('0' + v / 10 % 10),
+                        (char)('0' + v % 10)};
+        int32_t length = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
+        if (length < digits)
+            length = digits;
+        memcpy(text, four + 4 - length, (size_t)length);
+        return (size_t)length;
     }
     char reversed[24];
     int32_t n = 0;

@@ -18,7 +18,11 @@ void FillDateFields(Record *r, int32_t mjd, const CivilDate *known)
     r->day = civil.day;
     r->doy = DayOfYearOfCivil(civil.year, civil.month, civil.day);
     r->weekday = WeekdayOfMjd(mjd);
-    r->iso = IsoWeekOfYearDay(civil.year, r->doy, r->weekday);
+}
+
+IsoWeekDate IsoWeekOfRecord(const Record *r)
+{
+    return IsoWeekOfYearDay(r->year, r->doy, r->weekday);
 }
 
 // hh:mm:60 is the second after hh:mm:59, whose clock the fields keep.

@@ -27,7 +27,6 @@ struct Record {
     TimeScale scale;
     ScaleLabels labels;
     int32_t mjd, year, month, day, doy, weekday;
-    IsoWeekDate iso;
     int64_t microsOfDay;     // of the second after it within an inserted second (86400 s and over in UTC)
     int32_t leapSecond;      // within an inserted second of the scale (23:59:60 UTC, 02:59:60 GLONASST)
     int32_t hour, minute, second;   // second 60 within an inserted second
@@ -49,6 +48,9 @@ int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *ta
                       size_t size);
 // In UTC, which every moment has.
 Record RecordOfMoment(const Moment *moment);
+
+// The ISO week date of the record's date: made when asked, as few outputs show it.
+IsoWeekDate IsoWeekOfRecord(const Record *r);
 
 // The date fields of a day, and the clock fields of labels on it; for the ranges, which fill a
 // day's fields once.

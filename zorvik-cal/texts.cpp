@@ -136,6 +136,6 @@ size_t WriteSinex(char *text, const Record *r)
 
 size_t WriteIsoWeek(char *text, const Record *r)
 {
-    return (size_t)snprintf(text, FieldTextSize, "%04d-W%02d-%d", (int)r->iso.year, (int)r->iso.week,
-                            (int)r->iso.day);
+    IsoWeekDate iso = IsoWeekOfRecord(r);
+    return (size_t)snprintf(text, FieldTextSize, "%04d-W%02d-%d", (int)iso.year, (int)iso.week, (int)iso.day);
 }
