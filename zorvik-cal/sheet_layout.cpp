@@ -24,6 +24,8 @@ static const double MonthGapX = 10, MonthGapY = 5, MonthNameHeight = 12, Weekday
 // A ring lies along the inside of its cell's edge; the numbers keep clear of it.
 static const double RuleWidth = 0.4, RingWidth = 1.0, RingRadius = 3;
 static const double CellPadX = 1.4, CellPadY = RingWidth, LineGap = 1.1;
+// Between the day of month and the day of year: enough that "10 100" never reads as one number.
+static const double DayGap = 3;
 
 static const uint32_t Ink = 0x000000, Grey = 0x505050, Shade = 0xEBEBEB, Rule = 0xB4B4B4, RingColor = 0xD0101C;
 
@@ -83,7 +85,7 @@ static Cells MeasureCells(int32_t year, double monthWidth, double monthHeight)
     cells.weekSize = FittingSize(LargestWeekSize, cells.weekWidth - 2 * CellPadX, weekEms);
     double smallDigits = DigitHeight * cells.smallSize;
     // Day of month and day of year side by side; the two lines with their gap within the row.
-    cells.daySize = FittingSize(LargestDaySize, inner - 3 * DigitAdvance * cells.smallSize - CellPadX,
+    cells.daySize = FittingSize(LargestDaySize, inner - 3 * DigitAdvance * cells.smallSize - DayGap,
                                 2 * BoldDigitAdvance);
     cells.daySize = FittingSize(cells.daySize, cells.rowHeight - 2 * CellPadY - LineGap - smallDigits, DigitHeight);
     double block = DigitHeight * cells.daySize + LineGap + smallDigits;
