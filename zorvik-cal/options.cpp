@@ -30,6 +30,7 @@ static const char Footer[] =
     "Exit status: 0 when every input converted, 1 when one or more did not (the others are still\n"
     "printed), 2 for a usage error.  NO_COLOR turns the highlight of today off unless --color is given.";
 
+// A whole number of dots per inch; CLI11's own range check would take 100.5 and call it out of range.
 static std::string CheckDpi(std::string &value)
 {
     int32_t whole = !value.empty() && value.size() <= 4 && value.find_first_not_of("0123456789") == std::string::npos;

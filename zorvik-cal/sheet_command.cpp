@@ -2,6 +2,7 @@
 #include "zorvik-cal/sheet_command.h"
 
 #include <stdio.h>
+#include <unistd.h>
 
 #include "calendar/civil.h"
 #include "zorvik-cal/sheet_cairo.h"
@@ -112,6 +113,8 @@ int32_t WriteSheet(const CalOptions &options, const InputContext *context)
         return Usage("--sheet -: standard output needs --sheet-format pdf, svg or png");
     if (form == FormUnknown)
         return Usage("--sheet " + options.sheet + ": the name must end in .pdf, .svg or .png, or give --sheet-format");
+    if (toStdout && form != FormSvg && isatty(fileno(stdout)))
+        return Usage("--sheet -: a PDF or PNG is no text for a terminal; send standard output to a file or a pipe");
     if (options.hasDpi && form != FormPng)
         return Usage("--dpi applies to PNG sheets only");
     SheetRequest request;

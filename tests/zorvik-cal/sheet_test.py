@@ -15,10 +15,13 @@ else). The oracle is Python's datetime, as in the command-line tests.
 import calendar
 import datetime
 import os
+import pty
 import re
+import select
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ElementTree
 
 program, fixtures = os.path.abspath(sys.argv[1]), sys.argv[2]
@@ -445,6 +448,42 @@ def test_standard_output():
             fail(f"{form} on standard output differs from the file (exit {result.returncode})")
 
 
+def run_on_terminal(args):
+    """Runs the program with standard output on a pseudo-terminal, read while it runs so that it
+    never waits for room; its status, standard error and what the terminal received."""
+    main, terminal = pty.openpty()
+    process = subprocess.Popen(args, env=ENV, stdout=terminal, stderr=subprocess.PIPE)
+    os.close(terminal)
+    shown = b""
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        if not select.select([main], [], [], 1)[0]:
+            continue
+        try:
+            chunk = os.read(main, 1 << 16)
+        except OSError:   # EIO: the program's end is closed
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(main)
+    if process.poll() is None:
+        process.kill()
+    err = process.stderr.read()
+    process.wait()
+    return process.returncode, err, shown
+
+
+def test_terminal():
+    print("== a PDF or PNG is not written to a terminal; an SVG is")
+    for form, status in [("pdf", 2), ("png", 2), ("svg", 0)]:
+        code, err, shown = run_on_terminal([program, "2026", "--sheet", "-", "--sheet-format", form,
+                                            "--leap-seconds", LEAP_LIST])
+        refused = b"a PDF or PNG is no text for a terminal" in err
+        if code != status or refused != (status == 2) or (status == 2) == (b"</svg>" in shown):
+            fail(f"{form} to a terminal: exit {code}, {err.decode()!r}, {len(shown)} bytes shown")
+
+
 def test_errors():
     print("== errors: a message that names the problem, the exit status, and no file left behind")
     folder = os.path.join(tmp, "errors")
@@ -502,7 +541,8 @@ def current_umask():
     return mask
 
 
-for test in [test_pages, test_captions, test_this_year, test_png, test_rings, test_standard_output, test_errors]:
+for test in [test_pages, test_captions, test_this_year, test_png, test_rings, test_standard_output, test_terminal,
+             test_errors]:
     test()
 subprocess.run(["rm", "-rf", tmp])
 if failures:
