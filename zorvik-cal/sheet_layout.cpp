@@ -74,7 +74,7 @@ static Cells MeasureCells(int32_t year, double monthWidth, double monthHeight)
 {
     Cells cells;
     int32_t first = MjdOfCivil(year, 1, 1), last = MjdOfCivil(year, 12, 31);
-    double weekEms = std::max(NumberEms(FullGpsWeekOfMjd(last), 1), NumberEms(1000, 1));
+    double weekEms = NumberEms(std::max(FullGpsWeekOfMjd(last), 1000), 1);
     double mjdEms = std::max({NumberEms(first, 0), NumberEms(last, 0), NumberEms(10000, 0)});
     double weekShare = weekEms + 2 * CellPadX / LargestSmallSize, dayShare = mjdEms + 2 * CellPadX / LargestSmallSize;
     cells.weekWidth = monthWidth * weekShare / (weekShare + 7 * dayShare);
@@ -177,6 +177,8 @@ static void LayOutMonth(SheetPage *page, const SheetRequest *request, const Cell
 SheetPage LayOutSheet(const SheetRequest *request)
 {
     SheetPage page;
+    page.texts.reserve(1400);   // a year has at most 1,341 texts and 544 rectangles
+    page.shapes.reserve(600);
     double shortSide = request->paper == PaperLetter ? 612 : A4Width;
     double longSide = request->paper == PaperLetter ? 792 : A4Height;
     page.width = request->landscape ? longSide : shortSide;
