@@ -18,6 +18,7 @@ import os
 import pty
 import re
 import select
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -541,10 +542,12 @@ def current_umask():
     return mask
 
 
-for test in [test_pages, test_captions, test_this_year, test_png, test_rings, test_standard_output, test_terminal,
-             test_errors]:
-    test()
-subprocess.run(["rm", "-rf", tmp])
+try:
+    for test in [test_pages, test_captions, test_this_year, test_png, test_rings, test_standard_output, test_terminal,
+                 test_errors]:
+        test()
+finally:
+    shutil.rmtree(tmp)
 if failures:
     print(f"{len(failures)} failure(s)")
     sys.exit(1)
