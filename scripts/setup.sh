@@ -12,6 +12,7 @@ packages=(
   fp-utils libchm-bin python3
   libcli11-dev nlohmann-json3-dev dpkg-dev
   strip-nondeterminism unzip time
+  pkgconf libcairo2-dev libpng-dev fonts-dejavu-core poppler-utils librsvg2-bin
 )
 
 missing=()

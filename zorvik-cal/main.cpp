@@ -13,6 +13,9 @@
 #include "zorvik-cal/leap_list.h"
 #include "zorvik-cal/options.h"
 #include "zorvik-cal/run_clock.h"
+#ifndef _WIN32
+#include "zorvik-cal/sheet_command.h"
+#endif
 #include "zorvik-cal/terminal.h"
 
 #ifdef _WIN32
@@ -152,6 +155,22 @@ static int32_t Conversions(const CalOptions &options)
     return FinishOutput(conversion.failures > 0 ? ExitBadInput : 0);
 }
 
+// The sheet is drawn with cairo, which the Windows console build goes without.
+static int32_t Sheet(const CalOptions &options)
+{
+#ifdef _WIN32
+    (void)options;
+    fprintf(stderr, "zorvik-cal: --sheet: the sheet is made by the Linux build of zorvik-cal\n");
+    return ExitUsage;
+#else
+    int32_t nearMjd;
+    if (!NearMjd(options, &nearMjd))
+        return ExitUsage;
+    InputContext context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, ScaleUtc};
+    return WriteSheet(options, &context);
+#endif
+}
+
 int main(int argc, char **argv)
 {
 #ifdef _WIN32
@@ -166,6 +185,8 @@ int main(int argc, char **argv)
         return UsageError(message);
     ChooseLeapList(options.leapList.empty() ? SystemLeapList : options.leapList.c_str(),
                    FloorDiv(runNowMicros, MicrosPerSecond));
+    if (options.hasSheet)
+        return Sheet(options);
     OutOpen(&out, stdout);
     if (AsksForGrid(options.inputs))
         return Grids(options);

@@ -8,7 +8,8 @@ static const char Description[] =
     "dates, day numbers, GPS/Galileo/BeiDou weeks and instants.\n\n"
     "  zorvik-cal                   this month          zorvik-cal MONTH YEAR   that month\n"
     "  zorvik-cal YEAR              the twelve months   zorvik-cal -3           last, this, next month\n"
-    "  zorvik-cal INPUT...          convert each input  zorvik-cal -            one input per line of stdin\n";
+    "  zorvik-cal INPUT...          convert each input  zorvik-cal -            one input per line of stdin\n"
+    "  zorvik-cal YEAR --sheet FILE the year on one page, as PDF, SVG or PNG\n";
 
 static const char Footer[] =
     "Inputs (the calendar is proleptic Gregorian from 0001-01-01 to 9999-12-31: no switch from the\n"
@@ -39,6 +40,55 @@ static const char Footer[] =
     "Exit status: 0 when every input converted, 1 when one or more did not (the others are still\n"
     "printed), 2 for a usage error.  NO_COLOR turns the highlight of today off unless --color is given.";
 
+// A whole number of dots per inch; CLI11's own range check would take 100.5 and call it out of range.
+static std::string CheckDpi(std::string &value)
+{
+    int32_t whole = !value.empty() && value.size() <= 4 && value.find_first_not_of("0123456789") == std::string::npos;
+    int32_t dpi = whole ? std::stoi(value) : 0;
+    return dpi >= 20 && dpi <= 600 ? std::string() : value + ": the resolution must be 20 to 600 dots per inch";
+}
+
+// The year on one page, zorvik-cal YEAR --sheet FILE: every other option of it needs --sheet.
+static void AddSheetOptions(CLI::App *app, CalOptions *options)
+{
+    static const char Group[] = "Sheet (the Linux build)";
+    options->hasSheet = 0;
+    options->paper = "a4";
+    options->landscape = 0;
+    options->hasDpi = 0;
+    options->dpi = 150;
+    CLI::Option *sheet = app->add_option("--sheet", options->sheet, "the year on one page: FILE.pdf, .svg or .png")
+        ->option_text("FILE")
+        ->group(Group)
+        ->each([options](const std::string &) { options->hasSheet = 1; });
+    app->add_option("--sheet-format", options->sheetFormat, "pdf, svg or png, whatever the ending (- needs it)")
+        ->option_text("FORM")
+        ->group(Group)
+        ->check(CLI::IsMember({"pdf", "svg", "png"}, CLI::ignore_case))
+        ->needs(sheet);
+    app->add_option("--paper", options->paper, "a4 (the default) or letter")
+        ->option_text("SIZE")
+        ->group(Group)
+        ->check(CLI::IsMember({"a4", "letter"}, CLI::ignore_case))
+        ->needs(sheet);
+    app->add_flag("--landscape", options->landscape, "the page turned, the months three across")
+        ->option_text(" ")
+        ->group(Group)
+        ->needs(sheet);
+    app->add_option("--dpi", options->dpi, "a PNG sheet's resolution, 20 to 600 (default 150)")
+        ->option_text("N")
+        ->group(Group)
+        ->check(CLI::Validator(CheckDpi, "", "dpi"))
+        ->each([options](const std::string &) { options->hasDpi = 1; })
+        ->needs(sheet);
+    app->add_option("--mark", options->marks, "ring that day (repeatable; today too); nothing unless asked")
+        ->option_text("DATE")
+        ->group(Group)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->needs(sheet);
+}
+
 int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus)
 {
     CLI::App app(Description, "zorvik-cal");
@@ -66,6 +116,7 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     app.add_option("--step", options->step, "between the dates or instants of FROM..TO: N and s, m, h, d or w")
         ->option_text("STEP");
     app.add_flag("-3", three, "the previous, current and next month");
+    AddSheetOptions(&app, options);
     app.add_option("inputs", options->inputs, "dates, instants, or MONTH YEAR, YEAR, -")->option_text("INPUT...");
     try {
         app.parse(argc, argv);

@@ -17,6 +17,15 @@ struct CalOptions {
     std::string leapList;    // empty: the system's list
     std::string scale;       // UTC, TAI, TT, GPST, GST, BDT, GLONASST
     std::string step;        // of ranges: N and a unit, s m h d w
+    // The year on one page: zorvik-cal YEAR --sheet FILE.
+    int32_t hasSheet;
+    std::string sheet;       // a file, or - for standard output
+    std::string sheetFormat; // pdf, svg, png; empty: from the file's ending
+    std::string paper;       // a4, letter
+    int32_t landscape;
+    int32_t hasDpi;
+    int32_t dpi;
+    std::vector<std::string> marks;
 };
 
 enum { ExitBadInput = 1, ExitUsage = 2 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real zorvik-cal from outside: batches with bad inputs, JSON, the labelled block, grids
-# with a fixed clock, colour, leap-second lists, usage errors.
+# with a fixed clock, colour, leap-second lists, the sheet (one line on Windows), usage errors.
 # Usage: cli_test.sh FIXTURE_DIR PROGRAM [EMULATOR]   (EMULATOR: the Windows build's wine-run.sh)
 set -uo pipefail
 fixtures=$1
@@ -133,6 +133,19 @@ cal 12 9999
 expect_status 0 "December 9999"
 cal 13 2026
 expect_status 2 "month 13"
+
+echo "== the year on one page (read back in depth by sheet_test.py)"
+cal 2026 --sheet "$tmp/sheet.pdf" --paper letter --mark today
+if [ -n "$emulator" ]; then
+  expect_status 2 "--sheet on Windows"
+  expect_out "" "--sheet on Windows"
+  [ "$(cat "$tmp/err")" = "zorvik-cal: --sheet: the sheet is made by the Linux build of zorvik-cal" ] ||
+    fail "--sheet on Windows: one line that says where the sheet is made"
+  [ ! -e "$tmp/sheet.pdf" ] || fail "--sheet on Windows: no file"
+else
+  expect_status 0 "--sheet"
+  [ "$(head -c 5 "$tmp/sheet.pdf")" = "%PDF-" ] || fail "--sheet: a PDF"
+fi
 
 echo "== usage errors, help and version"
 mkfifo "$tmp/never"

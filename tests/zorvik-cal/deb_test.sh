@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the native build, installs it with dpkg -i, runs zorvik-cal from
-# PATH and removes the package again, also when a step fails.
+# PATH (a conversion and a sheet) and removes the package again, also when a step fails.
 # Usage: deb_test.sh NATIVE_BUILD_DIR.  Exit 77 (a skip) when not root or when the package is
 # installed already, which this test leaves alone.
 set -euo pipefail
@@ -60,6 +60,12 @@ got=$(cd / && zorvik-cal 2026-12-12 --format 'igs{gpsweek}{gpsday}.sp3 brdc{doy:
 offered=$(bash --norc -c 'source /usr/share/bash-completion/completions/zorvik-cal && COMP_WORDS=(zorvik-cal --sc) &&
   COMP_CWORD=1 && _zorvik_cal zorvik-cal --sc zorvik-cal && echo "${COMPREPLY[*]}"')
 [ "$offered" = "--scale" ] || { echo "FAIL: the installed completion offers '$offered' for --sc"; exit 1; }
+# The sheet needs cairo, libpng and the DejaVu font: the package must pull them in.
+for needed in libcairo2 libpng16-16 fonts-dejavu-core; do
+  dpkg-deb -f "$deb" Depends | grep -q "\b$needed\b" || { echo "FAIL: the package does not depend on $needed"; exit 1; }
+done
+(cd / && zorvik-cal 2026 --sheet "$tmp/sheet.pdf" --mark 2026-12-12 2>/dev/null) || { echo "FAIL: no sheet from PATH"; exit 1; }
+pdffonts "$tmp/sheet.pdf" | grep -q "DejaVuSans .* yes" || { echo "FAIL: the installed program's sheet lacks its font"; exit 1; }
 
 dpkg_locked dpkg -r zorvik-cal
 installed=0
