@@ -23,7 +23,7 @@ namespace {
 enum { FindTimeout = 30000, WatchTime = 60000, PumpWait = 5000, TextSize = 64 };
 // Holding keys takes longer than one press of the mouse; the line of a hold is looked for
 // this often, which is all the watching of keys costs the program.
-enum { KeysWatchTime = 120000, KeysPoll = 5, RecordSize = 256 };
+enum { KeysWatchTime = 120000, KeysPoll = 20, RecordSize = 256 };
 
 LARGE_INTEGER started, frequency;
 
