@@ -95,7 +95,7 @@ holdKey() {  # xdotool key name
          "key came up"
   fi
   [ "$after" -le "$maxStepsAfter" ] ||
-    fail "$key: $after steps after the release reached the program, at most $maxStepsAfter wanted"
+    fail "$key: $after steps after the release reached the program, at most $maxStepsAfter"
   [ "$held" -le "$downs" ] || fail "$key: $held steps for $downs key-downs"
 }
 

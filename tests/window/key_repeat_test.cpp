@@ -24,9 +24,11 @@ struct KeyName {
     const char *name;
 };
 
-const KeyName keyNames[] = {{VK_UP, "Up"},      {VK_DOWN, "Down"}, {VK_PRIOR, "PageUp"},
-                            {VK_NEXT, "PageDown"}, {VK_LEFT, "Left"}, {VK_HOME, "Home"},
-                            {VK_SHIFT, "Shift"},  {VK_MENU, "Alt"},  {'X', "X"}};
+const KeyName keyNames[] = {
+    {VK_UP, "Up"},     {VK_DOWN, "Down"},   {VK_PRIOR, "PageUp"}, {VK_NEXT, "PageDown"},
+    {VK_LEFT, "Left"}, {VK_HOME, "Home"},   {VK_F1, "F1"},        {VK_SHIFT, "Shift"},
+    {VK_MENU, "Alt"},  {'X', "X"},
+};
 
 WORD KeyOf(const std::string &name)
 {
@@ -85,7 +87,8 @@ protected:
         SetForegroundWindow(window);
         DWORD start = GetTickCount();
         while (GetForegroundWindow() != window || GetActiveWindow() != window) {
-            ASSERT_LT(GetTickCount() - start, (DWORD)FrontTimeout) << "the dialog never came to the front";
+            ASSERT_LT(GetTickCount() - start, (DWORD)FrontTimeout)
+                << "the dialog never came to the front";
             MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
             DiscardMessages();
         }
@@ -190,13 +193,16 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"MouseBetweenRepeats",
                  {"Up", "Up", "Up", "wheel", "Up", "Up", "^Up"},
                  {"Up", "Up repeat x2", "wheel", "Up repeat x2", "^Up"}},
-        // Keys that step nothing, or go to today, repeat as they always did.
+        // Keys that step nothing, go to today or open the help repeat as they always did.
         FoldCase{"LeftIsNotFolded",
                  {"Left", "Left", "Left", "^Left"},
                  {"Left", "Left repeat x1", "Left repeat x1", "^Left"}},
         FoldCase{"HomeIsNotFolded",
                  {"Home", "Home", "Home", "^Home"},
                  {"Home", "Home repeat x1", "Home repeat x1", "^Home"}},
+        FoldCase{"F1IsNotFolded",
+                 {"F1", "F1", "F1", "^F1"},
+                 {"F1", "F1 repeat x1", "F1 repeat x1", "^F1"}},
         FoldCase{"AltXIsNotFolded",
                  {"Alt", "X", "X", "X", "^X", "^Alt"},
                  {"sys Alt", "sys X", "sys X repeat x1", "sys X repeat x1", "sys ^X", "^Alt"}},
