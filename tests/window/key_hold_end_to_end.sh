@@ -112,7 +112,13 @@ xdotool mousemove "$todayX" "$todayY" click 1
 awaitFocus Today '[ "$focus" = 1006 ]'
 holdKey Next
 
-"$run" "$watch" close || fail "could not ask zorvik to close"
+# Alt+X closes the program, as a user closes it.
+xdotool key alt+x
+for _ in $(seq 600); do
+  kill -0 "$zorvik" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$zorvik" 2>/dev/null && fail "zorvik did not end within 60 s of Alt+X"
 status=0
 wait "$zorvik" || status=$?
 zorvik=""
