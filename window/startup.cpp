@@ -2,6 +2,7 @@
 #include "window/startup.h"
 
 #include "window/calendar_dialog.h"
+#include "window/key_repeat.h"
 #include "window/stepping.h"
 
 HWND mainWindow;
@@ -31,6 +32,7 @@ int RunMessageLoop(void)
             return (int)message.wParam;
         if (result == -1)
             return StartFailed;
+        FoldKeyRepeats(&message);
         if (TranslateShortcut(&message))
             continue;
         if (IsDialogMessageA(mainWindow, &message))

@@ -14,6 +14,7 @@
 
 #include "resources/resource.h"
 #include "window/day_change.h"
+#include "window/key_repeat.h"
 #include "window/month_view.h"
 #include "window/startup.h"
 #include "window/steps.h"
@@ -84,9 +85,9 @@ static int32_t PrimaryButtonDown(void)
 }
 
 // Handles every waiting message as the message loop does, shortcuts included (so that Alt+X
-// closes during a hold too, and an arrow key steps once as it always does), but stops at a
-// waiting release of the mouse button and leaves it in the queue. Each message is looked at
-// before it is taken, so a release is never taken out of turn.
+// closes during a hold too, and an arrow key steps once as it always does, with its waiting
+// repeats folded), but stops at a waiting release of the mouse button and leaves it in the
+// queue. Each message is looked at before it is taken, so a release is never taken out of turn.
 static PumpEnd PumpUntilRelease(HWND window)
 {
     MSG message;
@@ -102,6 +103,7 @@ static PumpEnd PumpUntilRelease(HWND window)
             PostQuitMessage((int)message.wParam);
             return QuitRequested;
         }
+        FoldKeyRepeats(&message);
         if (TranslateShortcut(&message) || IsDialogMessageA(window, &message))
             continue;
         TranslateMessage(&message);

@@ -11,6 +11,15 @@
 //   RecordReleaseHook (WH_GETMESSAGE): when the program first takes a release of the mouse over
 //     Month Up from its queue, leaves the month label then on view on the window, as the global
 //     atom of the property ReleaseProperty.
+//   RecordKeyHoldHook (WH_GETMESSAGE): for every hold of Up, Down, Page Up or Page Down, from
+//     its press to the moment the program takes its release, leaves a line on the window as the
+//     global atom of KeyHoldProperty:
+//       hold N key VK downs D held H after A repeating R lastAfterRelease L lastAfterUp U
+//     N counts the holds; D key-downs were taken from the queue and the view moved H steps
+//     before the release reached the program, that is, entered its queue; it moved A steps after
+//     that; the key had repeated for R ms before it; the last step ended (the program looked at
+//     its queue again) L ms after the release reached the program and U ms after the release's
+//     own time stamp, the moment the key came up.
 #ifndef ZORVIK_TESTS_WINDOW_PROBES_H
 #define ZORVIK_TESTS_WINDOW_PROBES_H
 
@@ -21,6 +30,7 @@
 #define MarkRequest "ZorvikSoakReadMark"
 #define MarkProperty "ZorvikSoakMark"
 #define ReleaseProperty "ZorvikMonthAtRelease"
+#define KeyHoldProperty "ZorvikKeyHold"
 
 // Imported, so that a hook's address is the library's own: the platform finds the hook in the
 // program at the same offset from the library's start.
@@ -32,5 +42,6 @@
 
 PROBE_ENTRY LRESULT CALLBACK AnswerSoakHook(int code, WPARAM wParam, LPARAM lParam);
 PROBE_ENTRY LRESULT CALLBACK RecordReleaseHook(int code, WPARAM wParam, LPARAM lParam);
+PROBE_ENTRY LRESULT CALLBACK RecordKeyHoldHook(int code, WPARAM wParam, LPARAM lParam);
 
 #endif

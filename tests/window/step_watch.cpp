@@ -1,4 +1,4 @@
-// Watches a running zorvik.exe from outside, for the end-to-end stepping test.
+// Watches a running zorvik.exe from outside, for the end-to-end stepping tests.
 //   step_watch watch   prints where the Month Up button and the grid are, then a line for every
 //                      change of the month label and of the focus, a "pause" line when the
 //                      program, having shown a new month, handles its messages while that month
@@ -6,6 +6,9 @@
 //                      and a "release" line with the month label that was on view when the
 //                      release of the mouse over Month Up reached the program, as the hook of
 //                      probes.dll saw it from inside.
+//   step_watch keys    prints where the grid and the Today button are, then a line for every
+//                      change of the focus and a "hold" line for every hold of a stepping key,
+//                      as the hook of probes.dll recorded it inside the program (probes.h).
 //   step_watch close   asks the program to close, as its Close button does.
 // Every line starts with the kind and the milliseconds since the watch began.
 #include <windows.h>
@@ -18,6 +21,9 @@
 namespace {
 
 enum { FindTimeout = 30000, WatchTime = 60000, PumpWait = 5000, TextSize = 64 };
+// Holding keys takes longer than one press of the mouse; the line of a hold is looked for
+// this often, which is all the watching of keys costs the program.
+enum { KeysWatchTime = 120000, KeysPoll = 20, RecordSize = 256 };
 
 LARGE_INTEGER started, frequency;
 
@@ -122,6 +128,41 @@ int Watch(void)
     return 0;
 }
 
+int WatchKeys(void)
+{
+    HWND window = FindZorvik();
+    if (!window) {
+        printf("error %ld no window\n", Milliseconds());
+        return 1;
+    }
+    if (!SetWindowsHookExA(WH_GETMESSAGE, RecordKeyHoldHook, GetModuleHandleA("probes.dll"),
+                           GetWindowThreadProcessId(window, NULL))) {
+        printf("error %ld no hook\n", Milliseconds());
+        return 1;
+    }
+    PrintCentre("grid", GetDlgItem(window, IDC_CELL_FIRST + 17));
+    PrintCentre("today", GetDlgItem(window, IDC_TODAY));
+    int focus = -1;
+    ATOM shownHold = 0;
+    while (IsWindow(window) && Milliseconds() < KeysWatchTime) {
+        int nowFocus = FocusId(window);
+        if (nowFocus != focus) {
+            focus = nowFocus;
+            printf("focus %ld %d\n", Milliseconds(), focus);
+        }
+        ATOM hold = (ATOM)(ULONG_PTR)GetPropA(window, KeyHoldProperty);
+        if (hold && hold != shownHold) {
+            char record[RecordSize] = "";
+            GlobalGetAtomNameA(hold, record, sizeof record);
+            printf("hold %ld %s\n", Milliseconds(), record);
+            shownHold = hold;
+        }
+        Sleep(KeysPoll);
+    }
+    printf("end %ld\n", Milliseconds());
+    return 0;
+}
+
 int Close(void)
 {
     HWND window = FindZorvik();
@@ -140,8 +181,10 @@ int main(int argc, char **argv)
     QueryPerformanceCounter(&started);
     if (argc == 2 && strcmp(argv[1], "watch") == 0)
         return Watch();
+    if (argc == 2 && strcmp(argv[1], "keys") == 0)
+        return WatchKeys();
     if (argc == 2 && strcmp(argv[1], "close") == 0)
         return Close();
-    fprintf(stderr, "usage: step_watch watch|close\n");
+    fprintf(stderr, "usage: step_watch watch|keys|close\n");
     return 2;
 }

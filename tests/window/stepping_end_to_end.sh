@@ -36,25 +36,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Reads the watcher's lines until one of the given kind arrives (bounded); sets kind, at, rest.
 # Label and focus lines seen on the way are kept in shownLabel and focus.
 shownLabel="" focus=""
-nextLine() {  # kind seconds
-  local deadline=$(( SECONDS + $2 )) line
-  while [ $SECONDS -lt $deadline ]; do
-    IFS= read -r -t $(( deadline - SECONDS + 1 )) -u "${WATCH[0]}" line || fail "no '$1' line from the watcher"
-    line=${line%$'\r'}
-    echo "watch: $line"
-    read -r kind at rest <<<"$line"
-    case $kind in
-      label) shownLabel=$rest ;;
-      focus) focus=$rest ;;
-      error) fail "watcher: $line" ;;
-    esac
-    [ "$kind" = "$1" ] && return 0
-  done
-  fail "no '$1' line in $2 s"
+noteLine() {  # kind rest
+  case $1 in
+    label) shownLabel=$2 ;;
+    focus) focus=$2 ;;
+  esac
 }
+source "$(dirname "$0")/watch_lines.sh"
 
 nextLine button 60; read -r buttonX buttonY <<<"$rest"
 nextLine grid 10; read -r gridX gridY <<<"$rest"

@@ -499,6 +499,24 @@ TEST_F(SteppingTest, ArrowKeyDuringAHoldStepsOnceAndTheRepeatGoesOn)
     EXPECT_FALSE(quitSeen);
 }
 
+// A held key's repeats that wait for the pump step once together, as in the message loop.
+TEST_F(SteppingTest, HeldArrowKeyDuringAHoldStepsOnceForItsWaitingRepeats)
+{
+    At(300, [] {
+        for (int keyDown = 0; keyDown < 4; keyDown++)
+            SendKey(VK_UP, true);
+        SendKey(VK_UP, false);
+    });
+    ReleaseAt(650, CentreOf(IDC_MONTH_DOWN));
+    Press(IDC_MONTH_DOWN);
+    ProcessUntilSettled();
+
+    // Month Down at 0, 200, 400 and 600 ms; in the pump at 400 ms Up's press steps once and its
+    // three repeats once more: four back, two on.
+    ExpectMonthsOn(-2);
+    EXPECT_EQ(Pauses({{4, 200}}), pausesTaken);
+}
+
 TEST_F(SteppingTest, MnemonicStepsOnceAlsoWhileTheMouseIsHeldElsewhere)
 {
     auto typeAltU = [&] {
