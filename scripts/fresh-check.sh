@@ -164,6 +164,14 @@ summary() {
   fi
 }
 
+# Ctrl-C ends the step that runs (in-root.sh ends all of it) and then the check.
+interrupted() {
+  echo "fresh-check: interrupted" >&2
+  failed=1
+  summary
+  exit 130
+}
+
 # All in one function, read whole before it runs: the run takes long, and the checkout may
 # change under it.
 main() {
@@ -205,6 +213,7 @@ main() {
   rows=()
   failed=0
   declare -gA zipSums=()
+  trap interrupted INT TERM
   for case in "${cases[@]}"; do
     runCase
   done

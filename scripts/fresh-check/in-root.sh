@@ -69,9 +69,11 @@ fifos=$(mktemp -d /tmp/zorvik-in-root.XXXXXX)
 mkfifo "$fifos/entered" "$fifos/online"
 unshared=""
 slirp=""
+# unshare holds off SIGINT and SIGTERM to outlive its child; SIGKILL ends it, and --kill-child
+# then ends the namespace's first process, and with it every process of the namespace.
 finish() {
+  [ -z "$unshared" ] || kill -KILL "$unshared" 2>/dev/null || true
   [ -z "$slirp" ] || kill "$slirp" 2>/dev/null || true
-  [ -z "$unshared" ] || kill "$unshared" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$fifos"
 }
@@ -79,7 +81,6 @@ trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-# --kill-child: should unshare itself be killed, the namespace's first process goes too.
 unshare --net --mount --pid --fork --propagation private --kill-child \
   bash "$0" --inside "$fifos" "${bindArgs[@]}" "$root" "$@" &
 unshared=$!
