@@ -166,6 +166,7 @@ summary() {
 
 # Ctrl-C ends the step that runs (in-root.sh ends all of it) and then the check.
 interrupted() {
+  trap '' INT TERM
   echo "fresh-check: interrupted" >&2
   failed=1
   summary

@@ -70,8 +70,10 @@ mkfifo "$fifos/entered" "$fifos/online"
 unshared=""
 slirp=""
 # unshare holds off SIGINT and SIGTERM to outlive its child; SIGKILL ends it, and --kill-child
-# then ends the namespace's first process, and with it every process of the namespace.
+# then ends the namespace's first process, and with it every process of the namespace. A second
+# Ctrl-C (timeout passes one on too) must not cut the cleaning short.
 finish() {
+  trap '' INT TERM HUP
   [ -z "$unshared" ] || kill -KILL "$unshared" 2>/dev/null || true
   [ -z "$slirp" ] || kill "$slirp" 2>/dev/null || true
   wait 2>/dev/null || true
