@@ -1,18 +1,13 @@
 # Run by CPack after it wrote the zip. CPack's archive writer stamps every entry with the file's
-# modification time, so two builds of one commit would differ. strip-nondeterminism rewrites
-# each entry's time to SOURCE_DATE_EPOCH, or else to the commit's time, and drops the extra
-# time stamps. Zip times are local times: TZ=UTC makes them the same on every machine.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(epoch $ENV{SOURCE_DATE_EPOCH})
-else()
-  execute_process(COMMAND ${CPACK_ZORVIK_GIT} -C ${CPACK_ZORVIK_SOURCE_DIR} log -1 --format=%ct
-                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "No SOURCE_DATE_EPOCH and no commit in ${CPACK_ZORVIK_SOURCE_DIR} to take the time from")
-  endif()
-endif()
-if(NOT epoch MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: '${epoch}'")
+# modification time, so two builds of the same sources would differ. strip-nondeterminism
+# rewrites each entry's time to the one scripts/source-time.sh gives (SOURCE_DATE_EPOCH, the
+# commit's time from git, or the commit's time that git archive wrote into the sources) and drops
+# the extra time stamps. Zip times are local times: TZ=UTC makes them the same on every machine.
+execute_process(COMMAND bash ${CPACK_ZORVIK_SOURCE_DIR}/scripts/source-time.sh ${CPACK_ZORVIK_SOURCE_DIR}
+                OUTPUT_VARIABLE epoch ERROR_VARIABLE why
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${why}")
 endif()
 foreach(package ${CPACK_PACKAGE_FILES})
   execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC

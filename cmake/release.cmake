@@ -2,7 +2,6 @@
 # build: everything installed to "." lands at the top of the zip, beside zorvik.exe.
 #   cpack --config <build>/CPackConfig.cmake -B <folder>
 find_program(STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
-find_package(Git REQUIRED)
 
 install(TARGETS zorvik RUNTIME DESTINATION .)
 install(FILES ${CMAKE_BINARY_DIR}/zorvik.chm DESTINATION .)
@@ -26,9 +25,9 @@ set(CPACK_PACKAGE_VENDOR "the Zorvik authors")
 set(CPACK_PACKAGE_FILE_NAME zorvik-${PROJECT_VERSION}-${zorvikPlatform})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_VERBATIM_VARIABLES ON)
-# The zip's entry times and order come from the commit, not from the build: see the script.
+# The zip's entry times come from the sources, not from the build: see the script. Git is not
+# needed: sources unpacked from an archive carry the commit's time in release/commit-time.
 set(CPACK_ZORVIK_SOURCE_DIR ${CMAKE_SOURCE_DIR})
-set(CPACK_ZORVIK_GIT ${GIT_EXECUTABLE})
 set(CPACK_ZORVIK_STRIP_NONDETERMINISM ${STRIP_NONDETERMINISM})
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/normalise_zip.cmake)
 include(CPack)

@@ -3,7 +3,8 @@
 #   dist/zorvik-<version>-win32.zip   zorvik.exe, zorvik.chm, README.txt, LICENSE.txt
 #   dist/SHA256SUMS                   the zip's SHA-256
 # The zip is made by CPack from the shipped build's install rules; the same commit gives the same
-# bytes, with the commit's time on every entry (or SOURCE_DATE_EPOCH's, where it is set).
+# bytes, from a clone or from an archive of it, with the commit's time on every entry (or
+# SOURCE_DATE_EPOCH's, where it is set): see scripts/source-time.sh.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZORVIK_BUILD:-$top/build}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds what the release zip holds twice, in two fresh folders one after the other, and checks
 # that zorvik.exe, zorvik-cal.exe, zorvik.chm and the zip come out byte for byte the same, with neither folder's
-# path in them, and that every entry of the zip bears the commit's time.
+# path in them, and that every entry of the zip bears the sources' time (scripts/source-time.sh).
 #   reproducible.sh SOURCE_FOLDER SCRATCH_FOLDER
 set -euo pipefail
 top=$1
@@ -43,11 +43,12 @@ for ((i = 0; i < ${#pairs[@]}; i += 2)); do
     fi
   done
 done
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct)}
+# Where the time comes from (git, or an archive's sources without it) is source_time_test's.
+epoch=$(bash "$top/scripts/source-time.sh" "$top")
 expected=$(date -u -d "@$epoch" +%Y%m%d.%H%M%S)
 times=$(TZ=UTC unzip -Z -T "$first/package/$zip" | awk '$1 ~ /^[-d]r/ {print $7}' | sort -u)
 if [ "$times" != "$expected" ]; then
-  echo "ENTRY TIMES: $(echo $times), not the commit's $expected" >&2
+  echo "ENTRY TIMES: $(echo $times), not the sources' $expected" >&2
   failed=1
 fi
 exit $failed

@@ -270,6 +270,16 @@ namespace {
 
 class Picture : public DialogTest {
 protected:
+    // Every view here has 14 February 2024 for today, and so has the clock: the title timer's
+    // check of the date, which the pictures' pumping lets run, would otherwise find the real
+    // today and move the view there between two pictures of a test that outlasts a tick.
+    void SetUp() override
+    {
+        testClockDate = LocalDate{14, 2, 2024};
+        readLocalDate = ReadTestClock;
+        DialogTest::SetUp();
+    }
+
     // Everything repaints, the dialog and all its controls, as a freshly shown window would.
     void RedrawEverything(void)
     {
