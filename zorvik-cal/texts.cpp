@@ -45,7 +45,7 @@ static size_t WriteMillionths(char *text, int64_t millionths)
 int64_t MjdMillionths(const Record *r)
 {
     int64_t fraction = r->leapSecond ? 999999 : (r->microsOfDay + 43200) / 86400;
-    return (int64_t)r->mjd * 1000000 + fraction;
+    return (int64_t)r->mjd * 1000000 + (fraction < 999999 ? fraction : 999999);
 }
 
 size_t WriteMjd(char *text, const Record *r)

@@ -20,7 +20,8 @@ size_t WriteDate(char *text, const Record *r);       // 2026-12-12
 size_t WriteUtc(char *text, const Record *r);        // 2026-12-12T06:00:00.5Z
 size_t WriteIsoWeek(char *text, const Record *r);    // 2026-W50-6
 
-// An instant's MJD in millionths of a day.  Within an inserted second the day's fraction stops at
+// An instant's MJD in millionths of a day, rounded.  Within an inserted second, and in the last
+// 43.2 ms of a day, which would round up to the next day's .000000, the day's fraction stops at
 // .999999, so that the MJD never names the next day while the UTC date is still this one.
 int64_t MjdMillionths(const Record *r);
 
