@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds Zorvik. Usage: scripts/build.sh [native|windows|all]
+# Configures and builds Zorvik. Usage: scripts/build.sh [native|sanitize|windows|all|m32]
 # Build folders under $ZORVIK_BUILD (default ./build):
 #   native/        the calendar arithmetic, its tests and benchmark, for this machine
+#   sanitize/      the same with clang under ASan and UBSan, and the fuzz targets
 #   windows/       the Windows build whose tests run here under Wine (see scripts/windows-arch.sh)
 #   windows-i686/  the 32-bit program as shipped, built too where windows/ had to be 64-bit
 set -euo pipefail
@@ -25,6 +26,11 @@ configure() {  # folder, extra cmake arguments...
 if [ "$which" = native ] || [ "$which" = all ]; then
   configure "$build/native"
   cmake --build "$build/native"
+fi
+if [ "$which" = sanitize ] || [ "$which" = all ]; then
+  configure "$build/sanitize" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZORVIK_SANITIZE=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build/sanitize"
 fi
 if [ "$which" = windows ] || [ "$which" = all ]; then
   arch=$("$top/scripts/windows-arch.sh")

@@ -1,0 +1,51 @@
+// What the fuzz targets share.
+#include "tests/fuzz/fuzz_support.h"
+
+#include <sanitizer/common_interface_defs.h>
+#include <stdlib.h>
+#include <string>
+#include <time.h>
+
+#include "calendar/time_scales.h"
+#include "zorvik-cal/leap_list.h"
+
+void FuzzSetUp(void)
+{
+    setenv("ZORVIK_CAL_NOW", "1797076800", 1);
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    ChooseLeapList(NULL, FuzzNowUnixMicros / MicrosPerSecond);
+}
+
+InputContext FuzzContext(int32_t nearMjd)
+{
+    return InputContext{FuzzTodayMjd, FuzzNowUnixMicros, nearMjd, LeapTableInUse};
+}
+
+FILE *NullStream(void)
+{
+    static FILE *stream = fopen("/dev/null", "wb");
+    if (!stream)
+        abort();
+    return stream;
+}
+
+// libFuzzer runs with the program's stderr closed (-close_fd_mask); the sanitizers' report goes
+// to the copy of it that libFuzzer keeps, and so does this summary.
+void FuzzFailure(const char *what, const char *input, size_t length)
+{
+    std::string text = std::string("fuzz check failed: ") + what + "; input: \"";
+    enum { Shown = 200 };   // the whole input is in the file that libFuzzer writes
+    for (size_t i = 0; i < length && i < Shown; i++) {
+        unsigned char c = (unsigned char)input[i];
+        char escaped[8];
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
+            snprintf(escaped, sizeof escaped, "%c", c);
+        else
+            snprintf(escaped, sizeof escaped, "\\x%02x", c);
+        text += escaped;
+    }
+    text += length > Shown ? "\"..." : "\"";
+    __sanitizer_report_error_summary(text.c_str());
+    abort();
+}
