@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real zorvik-cal from outside: batches with bad inputs, JSON, the labelled block, grids
 # with a fixed clock, colour, leap-second lists, usage errors.
-# Usage: cli_test.sh FIXTURE_DIR PROGRAM [EMULATOR]   (EMULATOR: the Windows build's wine-run.sh)
+# Usage: cli_test.sh FIXTURE_DIR PROGRAM [EMULATOR]   (EMULATOR: the Windows build's wine-run.sh, or
+# what runs a 32-bit Linux build where the kernel cannot)
 set -uo pipefail
 fixtures=$1
 program=$2
@@ -15,9 +16,13 @@ export ZORVIK_CAL_NOW=1797076800 TZ=UTC0
 unset NO_COLOR
 
 # Windows sees the host's files on drive Z:.
-fixture() {
-  if [ -n "$emulator" ]; then echo "Z:$fixtures/$1"; else echo "$fixtures/$1"; fi
+host_file() {
+  case $program in
+    *.exe) echo "Z:$1" ;;
+    *) echo "$1" ;;
+  esac
 }
+fixture() { host_file "$fixtures/$1"; }
 
 # cal ARGS...: runs the program with stdin from $tmp/in (if any); $tmp/out, $tmp/err, $status.
 cal() {
@@ -108,6 +113,20 @@ grep -q "^zorvik-cal: warning: the leap-second list .*no-such.list cannot be ope
 expect_err_line "zorvik-cal: warning: the built-in leap-second table expired on 2026-06-28; GPS-UTC is the last one known and misses any leap second announced since (update tzdata or give --leap-seconds FILE)" "unreadable list: expiry"
 cal now --format '{gpsweek}' --leap-seconds "$(fixture leap-broken.list)"
 grep -q "leap-broken.list is not a leap-second list (line 3); using the table built in$" "$tmp/err" || fail "broken list"
+# A list longer than the program reads: cut at that length, its last entry would read 3 instead of
+# 37, and GPS-UTC would be -16 s.
+python3 - "$tmp/leap-long.list" <<'PY'
+import sys
+head = "#@\t4291747200\n2272060800\t10\n"
+last = "3692217600\t37\n"
+pad = (1 << 20) - 12 - len(head)
+comment = ("#" + "." * 99 + "\n") * (pad // 101)
+comment += "#" * (pad - len(comment) - 1) + "\n"
+open(sys.argv[1], "w").write(head + comment + last)
+PY
+cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(host_file "$tmp/leap-long.list")"
+expect_out $'561618\n' "a list larger than 1 MiB: the table built in"
+grep -q "leap-long.list is larger than 1 MiB; using the table built in$" "$tmp/err" || fail "a list larger than 1 MiB"
 ZORVIK_CAL_NOW=1782604799 cal now --json --leap-seconds "$(fixture leap-expired.list)"
 grep -q '"leap_seconds_expired":false' "$tmp/out" || fail "a second before the expiry the list is valid"
 [ ! -s "$tmp/err" ] || fail "no warning before the expiry"
@@ -190,6 +209,11 @@ cal gps10:400:6 --near 1990-01-01 --format '{gpsweek}'
 expect_out $'400\n' "--near"
 
 if [ -z "$emulator" ]; then
+  echo "== a folder for a list opens here, but cannot be read"
+  cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$fixtures"
+  expect_out $'561618\n' "a folder for a list: the table built in"
+  grep -q "the leap-second list .* cannot be read; using the table built in$" "$tmp/err" || fail "a folder for a list"
+
   echo "== on a terminal (a pseudo-terminal from script)"
   script -qec "$program" /dev/null >"$tmp/out" 2>&1 </dev/null
   grep -q $'\x1b\\[7m' "$tmp/out" || fail "a terminal gets today's highlight"
