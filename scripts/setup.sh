@@ -12,6 +12,7 @@ packages=(
   fp-utils libchm-bin python3
   libcli11-dev nlohmann-json3-dev dpkg-dev
   strip-nondeterminism unzip
+  clang libclang-rt-14-dev
 )
 
 missing=()
