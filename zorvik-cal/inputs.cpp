@@ -9,8 +9,10 @@
 
 static const int64_t FirstUnixMicros = ((int64_t)FirstCivilMjd - 40587) * MicrosPerDay;
 static const int64_t EndUnixMicros = ((int64_t)LastCivilMjd + 1 - 40587) * MicrosPerDay;
-// Longest whole part read: beyond it every form is out of range anyway, and nothing overflows.
-enum { MaxWholeDigits = 13, MaxFractionDigits = 12 };
+// A whole number of more than 13 significant digits reads as TooLarge, out of every form's range,
+// so that a long number gets the message of a large one, and nothing overflows.
+static const int64_t TooLarge = 10000000000000LL;
+enum { MaxFractionDigits = 12 };
 
 struct Decimal {
     int32_t negative;
@@ -27,19 +29,19 @@ static int32_t Fail(char *message, size_t size, const char *text)
     return 0;
 }
 
-// 1 when text[0 .. length) is all digits (at least one); the value in *value.
+// 1 when text[0 .. length) is all digits (at least one); the value in *value, at most TooLarge.
 static int32_t ReadDigits(const char *text, size_t length, int64_t *value)
 {
-    if (length == 0 || length > MaxWholeDigits)
+    if (length == 0)
         return 0;
     int64_t v = 0;
     for (size_t i = 0; i < length; i++) {
         unsigned d = (unsigned char)text[i] - '0';
         if (d > 9)
             return 0;
-        v = v * 10 + d;
+        v = v < TooLarge ? v * 10 + d : TooLarge;
     }
-    *value = v;
+    *value = v < TooLarge ? v : TooLarge;
     return 1;
 }
 
