@@ -12,17 +12,17 @@
 enum { ReadBlockSize = 1 << 20, MessageSize = 256 };
 
 // A line of a stream is named by its number too; an empty input by its position alone.
-static void Report(const char *text, size_t length, const char *kind, long number, const char *message)
+static void Report(const char *text, size_t length, const char *kind, int64_t number, const char *message)
 {
     if (length == 0)
-        fprintf(stderr, "zorvik-cal: %s %ld: %s\n", kind, number, message);
+        fprintf(stderr, "zorvik-cal: %s %lld: %s\n", kind, (long long)number, message);
     else if (strcmp(kind, "line") == 0)
-        fprintf(stderr, "zorvik-cal: line %ld: %.*s: %s\n", number, (int)length, text, message);
+        fprintf(stderr, "zorvik-cal: line %lld: %.*s: %s\n", (long long)number, (int)length, text, message);
     else
         fprintf(stderr, "zorvik-cal: %.*s: %s\n", (int)length, text, message);
 }
 
-void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, long number)
+void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, int64_t number)
 {
     while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t' || text[length - 1] == '\r'))
         length--;
@@ -60,7 +60,7 @@ int32_t ConvertStream(Conversion *conversion, FILE *stream)
 {
     std::vector<char> block(ReadBlockSize);
     size_t kept = 0;
-    long line = 0;
+    int64_t line = 0;
     for (;;) {
         if (kept == block.size())
             block.resize(block.size() * 2);

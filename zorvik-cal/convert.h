@@ -15,12 +15,13 @@ struct Conversion {
     FormatTemplate compiled;
     InputContext context;
     OutBuffer *out;
-    int32_t written;     // records so far
-    int32_t failures;
+    // 64 bits: a stream of 2^31 bad lines must still end with a failure.
+    int64_t written;     // records so far
+    int64_t failures;
 };
 
 // kind and number ("line" 3, "argument" 2) name the input in messages.
-void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, long number);
+void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, int64_t number);
 // Every line of the stream; 0 when it cannot be read to its end.
 int32_t ConvertStream(Conversion *conversion, FILE *stream);
 

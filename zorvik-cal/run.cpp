@@ -133,7 +133,7 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
                 return UsageError("- (standard input) must be the only input");
         }
         for (size_t i = 0; i < inputs.size(); i++)
-            ConvertInput(&conversion, inputs[i].data(), inputs[i].size(), "argument", (long)i + 1);
+            ConvertInput(&conversion, inputs[i].data(), inputs[i].size(), "argument", (int64_t)i + 1);
     }
     return FinishOutput(conversion.failures > 0 ? ExitBadInput : 0);
 }

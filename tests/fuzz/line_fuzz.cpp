@@ -40,7 +40,7 @@ static void AsLinesOfInput(const char *text, size_t size)
         conversion.written = 0;
         conversion.failures = 0;
         OutOpen(&out, NullStream());
-        long line = 0;
+        int64_t line = 0;
         for (size_t start = 0; start < size;) {
             const char *eol = (const char *)memchr(text + start, '\n', size - start);
             size_t end = eol ? (size_t)(eol - text) : size;
