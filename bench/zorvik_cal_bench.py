@@ -53,4 +53,4 @@ print(f"zorvik-cal - --format '{{doy}} {{mjd}} {{gpsweek}}' < FILE : median {sta
       f"(min {min(a) * 1000:.0f}, max {max(a) * 1000:.0f})")
 print(f"date -f FILE +%j                                  : median {statistics.median(b) * 1000:.0f} ms "
       f"(min {min(b) * 1000:.0f}, max {max(b) * 1000:.0f})")
-print(f"ratio date / zorvik-cal: {statistics.median(b) / statistics.median(a):.1f} (goal: at least 10)")
+print(f"ratio date / zorvik-cal: {statistics.median(b) / statistics.median(a):.1f} (goal: at least 15)")

@@ -77,3 +77,18 @@ int32_t WeekdayOfMjd(int32_t mjd)
     int32_t r = (mjd + 3) % 7;
     return r < 0 ? r + 7 : r;
 }
+
+int32_t YearOfTwoDigits(int32_t yy, int32_t firstYear)
+{
+    int32_t century = firstYear - firstYear % 100;
+    int32_t year = century + yy;
+    return year < firstYear ? year + 100 : year;
+}
+
+// elapsed / (days * 86400 s) in millionths: the 10^6 of the microseconds and of the millionths
+// cancel, so the division is exact in integers without an intermediate beyond 64 bits.
+int64_t DecimalYearMillionths(int32_t year, int32_t doy, int64_t microsOfDay)
+{
+    int64_t elapsed = (int64_t)(doy - 1) * 86400 * 1000000 + microsOfDay;
+    return (int64_t)year * 1000000 + elapsed / ((int64_t)DaysInCivilYear(year) * 86400);
+}

@@ -31,4 +31,12 @@ int32_t MjdOfYearDay(int32_t year, int32_t doy);
 // 0 = Sunday ... 6 = Saturday, for any MJD.
 int32_t WeekdayOfMjd(int32_t mjd);
 
+// The year of firstYear ... firstYear + 99 that ends in the two digits yy (0 ... 99): RINEX
+// counts from 1980, SINEX from 1950.
+int32_t YearOfTwoDigits(int32_t yy, int32_t firstYear);
+
+// The year with the elapsed part of it in millionths, cut rather than rounded so that it never
+// names the next year: 2026-07-02T12:00 is 2026500000.  microsOfDay below 86400 s.
+int64_t DecimalYearMillionths(int32_t year, int32_t doy, int64_t microsOfDay);
+
 #endif

@@ -1,12 +1,6 @@
 // Instants on the UTC, GPS and BeiDou time scales.
 #include "calendar/time_scales.h"
 
-int64_t FloorDiv(int64_t a, int64_t b)
-{
-    int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 Instant InstantOfUnix(const LeapTable *table, int64_t unixMicros)
 {
     Instant at;

@@ -27,7 +27,12 @@ Instant InstantOfGps(const LeapTable *table, int64_t gpsMicros);
 // inserted second.
 int32_t UtcMjdOf(const Instant *instant, int64_t *microsOfDay);
 
-// Floor division, for counts before an epoch.
-int64_t FloorDiv(int64_t a, int64_t b);
+// Floor division, for counts before an epoch.  Inline, so that a division by a constant (a day,
+// a second) becomes a multiplication: conversions of instants run it several times each.
+inline int64_t FloorDiv(int64_t a, int64_t b)
+{
+    int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
 
 #endif

@@ -29,6 +29,25 @@ IsoWeekDate IsoWeekOfYearDay(int32_t year, int32_t doy, int32_t weekday)
     return iso;
 }
 
+// Week 1 starts on the Monday on or before 4 January.  A year has 53 weeks when its 28 December,
+// which always lies in its last week, is in week 53.
+static int32_t IsoWeekOneMonday(int32_t isoYear)
+{
+    int32_t jan4 = MjdOfCivil(isoYear, 1, 4);
+    return jan4 - (WeekdayOfMjd(jan4) + 6) % 7;
+}
+
+int32_t IsoWeeksInYear(int32_t isoYear)
+{
+    int32_t dec28 = MjdOfCivil(isoYear, 12, 28);
+    return (dec28 - IsoWeekOneMonday(isoYear)) / 7 + 1;
+}
+
+int32_t MjdOfIsoWeekDate(int32_t isoYear, int32_t week, int32_t day)
+{
+    return IsoWeekOneMonday(isoYear) + (week - 1) * 7 + day - 1;
+}
+
 int32_t FullGpsWeekOfMjd(int32_t mjd)
 {
     return WeeksSince(mjd, GpsWeekZeroMjd);

@@ -18,6 +18,11 @@ struct IsoWeekDate {
 // From the year (1 ... 9999), day of year and weekday (0 = Sunday) of a day.
 IsoWeekDate IsoWeekOfYearDay(int32_t year, int32_t doy, int32_t weekday);
 
+// 52 or 53: the ISO weeks of an ISO year (1 ... 9999).
+int32_t IsoWeeksInYear(int32_t isoYear);
+// The MJD of an ISO week date; the caller checks week and day (1 ... 7) first.
+int32_t MjdOfIsoWeekDate(int32_t isoYear, int32_t week, int32_t day);
+
 // Whole weeks since the system's week 0, or -1 for a day before it.
 int32_t FullGpsWeekOfMjd(int32_t mjd);
 int32_t GalileoWeekOfMjd(int32_t mjd);

@@ -7,7 +7,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Zorvik developers <zorvik@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calendar grids and date conversions with day of year, MJD and GPS weeks")
 set(CPACK_PACKAGE_DESCRIPTION
-    "zorvik-cal prints month grids whose days carry the day of year and MJD and whose weeks carry the full GPS week, and converts dates, day numbers, GPS/Galileo/BeiDou weeks and instants, fast enough for scripts that convert millions of dates.")
+    "zorvik-cal prints month grids whose days carry the day of year and MJD and whose weeks carry the full GPS week, and converts dates, date-times, RINEX and SINEX epochs, day numbers, GPS/Galileo/BeiDou weeks and instants between UTC, TAI, TT and the GNSS time scales, one by one or over ranges, fast enough for scripts that convert millions of dates.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

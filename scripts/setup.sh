@@ -12,7 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   fp-utils libchm-bin python3
   libcli11-dev nlohmann-json3-dev dpkg-dev
-  strip-nondeterminism unzip
+  strip-nondeterminism unzip time
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = m32 ]; then

@@ -44,6 +44,10 @@ static void InstantLines(OutBuffer *out, const Record *r, const LeapListState *l
     char value[LineSize], text[FieldTextSize];
     text[WriteUtc(text, r)] = 0;
     Line(out, "UTC", text);
+    if (r->scale != ScaleUtc) {
+        text[WriteIso(text, r)] = 0;
+        Line(out, ScaleName(r->scale), text);
+    }
     text[WriteSeconds(text, r->unixMicros)] = 0;
     Line(out, "Unix time", text);
     if (r->hasGpsMinusUtc)

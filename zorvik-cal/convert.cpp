@@ -8,6 +8,7 @@
 #include "zorvik-cal/block_output.h"
 #include "zorvik-cal/json_output.h"
 #include "zorvik-cal/leap_list.h"
+#include "zorvik-cal/ranges.h"
 
 enum { ReadBlockSize = 1 << 20, MessageSize = 256 };
 
@@ -22,6 +23,32 @@ static void Report(const char *text, size_t length, const char *kind, int64_t nu
         fprintf(stderr, "zorvik-cal: %.*s: %s\n", (int)length, text, message);
 }
 
+void WriteRecord(Conversion *conversion, const char *input, size_t inputLength, const Record *record)
+{
+    if (conversion->form == OutputTemplate) {
+        WriteTemplateLine(conversion->out, conversion->compiled, record);
+    } else if (conversion->form == OutputJson) {
+        WriteJsonRecord(conversion->out, std::string(input, inputLength), record,
+                        record->instant && LeapListStatus().expired);
+    } else {
+        LeapListState leap = LeapListStatus();
+        WriteBlock(conversion->out, std::string(input, inputLength), record, &leap, conversion->written == 0);
+    }
+    conversion->written++;
+}
+
+void WriteFailure(Conversion *conversion, const char *text, size_t length, const char *kind, int64_t number,
+                  const char *message)
+{
+    conversion->failures++;
+    Report(text, length, kind, number, message);
+    if (conversion->form == OutputTemplate)
+        WriteTemplateLine(conversion->out, conversion->compiled, NULL);
+    else if (conversion->form == OutputJson)
+        WriteJsonError(conversion->out, std::string(text, length), message);
+    conversion->written++;
+}
+
 void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, int64_t number)
 {
     while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t' || text[length - 1] == '\r'))
@@ -30,29 +57,21 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         text++;
         length--;
     }
+    size_t dots = FindRangeDots(text, length);
+    if (dots < length) {
+        ConvertRange(conversion, text, length, dots, kind, number);
+        return;
+    }
     Moment moment;
     char message[MessageSize];
-    int32_t good = ParseInput(text, length, &conversion->context, &moment, message, sizeof message);
     Record record;
-    if (good)
-        record = RecordOfMoment(&moment);
-    else {
-        conversion->failures++;
-        Report(text, length, kind, number, message);
-    }
-    if (conversion->form == OutputTemplate) {
-        WriteTemplateLine(conversion->out, conversion->compiled, good ? &record : NULL);
-    } else if (conversion->form == OutputJson) {
-        std::string input(text, length);
-        if (good)
-            WriteJsonRecord(conversion->out, input, &record, record.instant && LeapListStatus().expired);
-        else
-            WriteJsonError(conversion->out, input, message);
-    } else if (good) {
-        LeapListState leap = LeapListStatus();
-        WriteBlock(conversion->out, std::string(text, length), &record, &leap, conversion->written == 0);
-    }
-    conversion->written++;
+    const InputContext *context = &conversion->context;
+    if (ParseInput(text, length, context, &moment, message, sizeof message) &&
+        RecordInScale(&moment, context->scale, conversion->datesNeedTable ? context->leapTable() : NULL, &record,
+                      message, sizeof message))
+        WriteRecord(conversion, text, length, &record);
+    else
+        WriteFailure(conversion, text, length, kind, number, message);
 }
 
 // Lines are taken from large blocks; a line longer than the block grows it.

@@ -11,7 +11,8 @@
 enum FieldName {
     FieldYear, FieldYy, FieldMonth, FieldDay, FieldDoy, FieldWeekday, FieldWd, FieldMjd, FieldJd,
     FieldGpsWeek, FieldGpsWeek10, FieldGpsDay, FieldGpsSow, FieldIsoYear, FieldIsoWeek, FieldIsoDay,
-    FieldGalWeek, FieldBdsWeek, FieldUnix, FieldNone
+    FieldGalWeek, FieldBdsWeek, FieldUnix, FieldHour, FieldMinute, FieldSecond, FieldSec, FieldSod,
+    FieldSession, FieldQuarter, FieldIso, FieldDecYear, FieldTaiUtc, FieldSinex, FieldNone
 };
 
 struct TemplatePiece {
@@ -27,6 +28,14 @@ struct FormatTemplate {
 
 // 1 and the compiled template, or 0 and what is wrong with it.
 int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::string *message);
+// 1 when the template has the field.
+int32_t TemplateUsesField(const FormatTemplate &compiled, FieldName field);
+// 1 when it has a field that only an instant's time in the systems gives (weeks, seconds of week,
+// Unix time, TAI-UTC), rather than its clock labels.
+int32_t TemplateNeedsInstant(const FormatTemplate &compiled);
+// The template with the fields of the record's date (year ... isoday) written into its text, for
+// the instants of that day.
+void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day, FormatTemplate *special);
 // One line: the template filled from the record, or only the newline when record is NULL.
 void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Record *record);
 

@@ -1,11 +1,13 @@
-// The input forms: dates (2026-12-12, 2026-346, 2026346, mjd:N, jd:N.5, gps:W:D, gps10:W:D, today)
-// and instants (mjd:N.F, jd:N, gpst:W:S, unix:S, now).
+// The input forms: dates (2026-12-12, 2026-346, 2026346, 2026-W50-6, mjd:N, jd:N.5, gps:W:D,
+// gps10:W:D, today, yesterday, tomorrow) and instants (2026-12-12T13:45:00Z, 2026-346T13:45 GPST,
+// RINEX and SINEX epochs, mjd:N.F, jd:N, gpst:W:S, unix:S, now).
 #ifndef ZORVIK_CAL_INPUTS_H
 #define ZORVIK_CAL_INPUTS_H
 
 #include <stddef.h>
 #include <stdint.h>
 
+#include "calendar/scales.h"
 #include "zorvik-cal/record.h"
 
 struct InputContext {
@@ -13,6 +15,7 @@ struct InputContext {
     int64_t nowUnixMicros;
     int32_t nearMjd;                       // what gps10: inputs are resolved against
     const LeapTable *(*leapTable)(void);   // asked only when an instant needs it
+    TimeScale scale;                       // what RINEX and SINEX epochs without a scale are read in
 };
 
 // 1 and the moment, or 0 and what is wrong with the input (without the input itself).

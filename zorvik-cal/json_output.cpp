@@ -27,6 +27,21 @@ static std::string Text(size_t (*write)(char *, const Record *), const Record *r
     return std::string(text, n);
 }
 
+// The instant in each scale, ISO 8601 without a zone; null where the scale has no labels for it.
+static void ScaleKeys(Json &object, const Record *r)
+{
+    static const char *const keys[] = {"tai", "tt", "gpst", "gst", "bdt", "glonasst"};
+    static const TimeScale scales[] = {ScaleTai, ScaleTt, ScaleGpst, ScaleGst, ScaleBdt, ScaleGlonasst};
+    for (size_t i = 0; i < sizeof keys / sizeof keys[0]; i++) {
+        ScaleLabels labels;
+        char text[FieldTextSize];
+        if (LabelsOfInstant(&r->at, scales[i], &labels))
+            object[keys[i]] = std::string(text, WriteLabels(text, labels, 0, 0));
+        else
+            object[keys[i]] = nullptr;
+    }
+}
+
 // Input texts may hold any bytes; invalid UTF-8 is replaced rather than failing the line.
 static void WriteLine(OutBuffer *out, const Json &object)
 {
@@ -63,6 +78,10 @@ void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, 
     if (r->instant) {
         object["gps_utc_offset"] = r->hasGpsMinusUtc ? Json(r->gpsMinusUtc) : Json(nullptr);
         object["leap_seconds_expired"] = leapListExpired != 0;
+        ScaleKeys(object, r);
+        object["sod"] = Seconds(SecondsOfDayMicros(r));
+        object["decyear"] = (double)DecimalYearOfRecord(r) / 1e6;
+        object["tai_utc"] = r->taiMinusUtc < 0 ? Json(nullptr) : Json(r->taiMinusUtc);
     }
     WriteLine(out, object);
 }

@@ -14,17 +14,27 @@ static const char Footer[] =
     "Inputs (the calendar is proleptic Gregorian from 0001-01-01 to 9999-12-31: no switch from the\n"
     "Julian calendar in 1582; years always have four digits):\n"
     "  2026-12-12             a date                 2026-346, 2026346     year and day of year\n"
+    "  2026-W50-6             ISO week date          yesterday, today, tomorrow   local dates\n"
+    "  2026-12-12T13:45:00Z   an instant: T or one space, seconds and fraction optional, Z, +02:00,\n"
+    "                         -0500 or no zone (UTC); 2026-346T13:45 with the day of year\n"
+    "  2026-12-12T13:45 GPST  in a time scale: UTC TAI TT GPST GST BDT GLONASST\n"
+    "  '2026 12 12 13 45  0.0000000', '26 12 12 13 45  0.0'   a RINEX epoch (in --scale)\n"
+    "  2026:346:49500, 26:346:49500   a SINEX epoch: year, day of year, seconds of day (in --scale)\n"
     "  mjd:61386              Modified Julian Date   mjd:61386.25          an instant (UTC)\n"
     "  jd:2461386.5           Julian Date; .5 is a date, other fractions an instant (UTC)\n"
     "  gps:2448:6             full GPS week and day (0 = Sunday)\n"
     "  gpst:2448:518418       GPS week and seconds of week (GPS time), an instant\n"
     "  gps10:400:6            10-bit GPS week: the date nearest --near (default today)\n"
     "  unix:1797033600        seconds since 1970-01-01 00:00:00 UTC, an instant\n"
-    "  today, now             the local date; the current instant\n"
-    "Instants are UTC; GPS time = UTC + (TAI-UTC) - 19 s, BeiDou time = GPS time - 14 s, with TAI-UTC\n"
-    "from the leap-second list (a warning says when it has expired).\n\n"
+    "  now                    the current instant\n"
+    "  FROM..TO               every date or instant from FROM to TO, --step apart (a date beside an\n"
+    "                         instant is its 00:00:00 in --scale)\n"
+    "Time scales: TAI = UTC + (TAI-UTC), TT = TAI + 32.184 s, GPST = GST = TAI - 19 s, BDT = GPST - 14 s,\n"
+    "GLONASST = UTC + 3 h, with TAI-UTC from the leap-second list (a warning says when it has expired);\n"
+    "none but UTC and GLONASST before 1972.  23:59:60 only where the list has a leap second.\n\n"
     "--format fields: {year} {yy} {month} {day} {doy} {weekday} {wd} {mjd} {jd} {gpsweek} {gpsweek10}\n"
-    "  {gpsday} {gpssow} {isoyear} {isoweek} {isoday} {galweek} {bdsweek} {unix}; {doy:03} pads with\n"
+    "  {gpsday} {gpssow} {isoyear} {isoweek} {isoday} {galweek} {bdsweek} {unix} {hour} {minute}\n"
+    "  {second} {sec} {sod} {session} {quarter} {iso} {decyear} {tai_utc} {sinex}; {doy:03} pads with\n"
     "  zeros to 3 digits; {{ and }} are braces.  Example: 'igs{gpsweek}{gpsday}.sp3'\n\n"
     "Exit status: 0 when every input converted, 1 when one or more did not (the others are still\n"
     "printed), 2 for a usage error.  NO_COLOR turns the highlight of today off unless --color is given.";
@@ -48,6 +58,13 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     app.add_option("--near", options->near, "the date that gps10: inputs are resolved near")->option_text("DATE");
     app.add_option("--leap-seconds", options->leapList, "the leap-second list to use (leap-seconds.list form)")
         ->option_text("FILE");
+    options->scale = "UTC";
+    options->step = "1d";
+    app.add_option("--scale", options->scale, "the time scale instants are shown in (and RINEX/SINEX epochs read in)")
+        ->option_text("SCALE")
+        ->check(CLI::IsMember({"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST"}));
+    app.add_option("--step", options->step, "between the dates or instants of FROM..TO: N and s, m, h, d or w")
+        ->option_text("STEP");
     app.add_flag("-3", three, "the previous, current and next month");
     app.add_option("inputs", options->inputs, "dates, instants, or MONTH YEAR, YEAR, -")->option_text("INPUT...");
     try {

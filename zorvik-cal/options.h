@@ -15,6 +15,8 @@ struct CalOptions {
     std::string near;        // empty: today
     int32_t threeMonths;
     std::string leapList;    // empty: the system's list
+    std::string scale;       // UTC, TAI, TT, GPST, GST, BDT, GLONASST
+    std::string step;        // of ranges: N and a unit, s m h d w
 };
 
 enum { ExitBadInput = 1, ExitUsage = 2 };

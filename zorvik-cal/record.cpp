@@ -1,13 +1,15 @@
 // The fields of a date or instant, all from the calendar arithmetic.
 #include "zorvik-cal/record.h"
 
+#include <stdio.h>
+
 #include "calendar/civil.h"
 
 const char *const WeekdayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 const char *const MonthNames[12] = {"January", "February", "March", "April", "May", "June", "July",
                                     "August", "September", "October", "November", "December"};
 
-static void FillDateFields(Record *r, int32_t mjd, const CivilDate *known)
+void FillDateFields(Record *r, int32_t mjd, const CivilDate *known)
 {
     CivilDate civil = known ? *known : CivilOfMjd(mjd);
     r->mjd = mjd;
@@ -16,12 +18,35 @@ static void FillDateFields(Record *r, int32_t mjd, const CivilDate *known)
     r->day = civil.day;
     r->doy = DayOfYearOfCivil(civil.year, civil.month, civil.day);
     r->weekday = WeekdayOfMjd(mjd);
-    r->iso = IsoWeekOfYearDay(civil.year, r->doy, r->weekday);
 }
 
-// An instant's weeks come from its own time in each system, not from its UTC date.
-static void FillInstantWeeks(Record *r, const Instant *at)
+IsoWeekDate IsoWeekOfRecord(const Record *r)
 {
+    return IsoWeekOfYearDay(r->year, r->doy, r->weekday);
+}
+
+// hh:mm:60 is the second after hh:mm:59, whose clock the fields keep.
+void FillClockFields(Record *r, ScaleLabels labels, int64_t microsOfDay)
+{
+    r->labels = labels;
+    r->microsOfDay = microsOfDay;
+    r->leapSecond = labels.inserted;
+    int32_t seconds = (int32_t)(microsOfDay / MicrosPerSecond);   // 32 bits: this runs for every line of a range
+    int32_t clock = seconds - (labels.inserted ? 1 : 0);
+    r->hour = clock / 3600;
+    r->minute = clock / 60 % 60;
+    r->second = labels.inserted ? 60 : clock % 60;
+    r->fractionMicros = microsOfDay - (int64_t)seconds * MicrosPerSecond;
+}
+
+// An instant's weeks come from its own time in each system, not from its date.
+void FillInstantFields(Record *r, const Instant *at)
+{
+    r->at = *at;
+    r->unixMicros = at->unixMicros;
+    r->hasGpsMinusUtc = at->hasGps;
+    r->gpsMinusUtc = at->gpsMinusUtc;
+    r->taiMinusUtc = at->hasGps ? at->gpsMinusUtc + TaiMinusGps : -1;
     r->gpsWeek = r->gpsDay = r->galWeek = r->bdsWeek = -1;
     r->gpsSowMicros = -1;
     if (!at->hasGps || at->gpsMicros < 0)
@@ -35,29 +60,55 @@ static void FillInstantWeeks(Record *r, const Instant *at)
         r->bdsWeek = (int32_t)((at->gpsMicros - BeiDouZeroGpsMicros) / MicrosPerWeek);
 }
 
+static void DateRecord(const Moment *moment, const LeapTable *table, Record *r)
+{
+    FillDateFields(r, moment->mjd, moment->hasCivil ? &moment->civil : NULL);
+    FillClockFields(r, LabelsOfDay(moment->mjd, 0), 0);
+    r->fractionDigits = 0;
+    r->gpsWeek = FullGpsWeekOfMjd(moment->mjd);
+    r->gpsDay = GpsDayOfMjd(moment->mjd);
+    r->galWeek = GalileoWeekOfMjd(moment->mjd);
+    r->bdsWeek = BeiDouWeekOfMjd(moment->mjd);
+    r->gpsSowMicros = r->gpsDay < 0 ? -1 : r->gpsDay * MicrosPerDay;
+    r->unixMicros = ((int64_t)moment->mjd - 40587) * MicrosPerDay;
+    r->hasGpsMinusUtc = 0;
+    r->gpsMinusUtc = 0;
+    r->taiMinusUtc = table ? TaiMinusUtcAt(table, r->unixMicros / MicrosPerSecond) : -1;
+}
+
+int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *table, Record *record, char *message,
+                      size_t size)
+{
+    Record &r = *record;
+    r.instant = moment->instant;
+    r.scale = scale;
+    if (!moment->instant) {
+        DateRecord(moment, table, record);
+        return 1;
+    }
+    ScaleLabels labels;
+    if (!LabelsOfInstant(&moment->at, scale, &labels)) {
+        snprintf(message, size, "no %s before 1972: TAI-UTC begins on 1972-01-01", ScaleName(scale));
+        return 0;
+    }
+    int64_t microsOfDay;
+    int32_t mjd = MjdOfLabels(labels, &microsOfDay);
+    if (mjd < FirstCivilMjd || mjd > LastCivilMjd) {
+        snprintf(message, size, "%s in %s", mjd < FirstCivilMjd ? "before 0001-01-01" : "after 9999-12-31",
+                 ScaleName(scale));
+        return 0;
+    }
+    FillDateFields(&r, mjd, moment->hasCivil && moment->mjd == mjd ? &moment->civil : NULL);
+    FillClockFields(&r, labels, microsOfDay);
+    r.fractionDigits = moment->fractionDigits;
+    FillInstantFields(&r, &moment->at);
+    return 1;
+}
+
 Record RecordOfMoment(const Moment *moment)
 {
     Record r;
-    r.instant = moment->instant;
-    if (!moment->instant) {
-        FillDateFields(&r, moment->mjd, moment->hasCivil ? &moment->civil : NULL);
-        r.gpsWeek = FullGpsWeekOfMjd(moment->mjd);
-        r.gpsDay = GpsDayOfMjd(moment->mjd);
-        r.galWeek = GalileoWeekOfMjd(moment->mjd);
-        r.bdsWeek = BeiDouWeekOfMjd(moment->mjd);
-        r.gpsSowMicros = r.gpsDay < 0 ? -1 : r.gpsDay * MicrosPerDay;
-        r.unixMicros = ((int64_t)moment->mjd - 40587) * MicrosPerDay;
-        r.microsOfDay = 0;
-        r.leapSecond = 0;
-        r.hasGpsMinusUtc = 0;
-        r.gpsMinusUtc = 0;
-        return r;
-    }
-    FillDateFields(&r, UtcMjdOf(&moment->at, &r.microsOfDay), NULL);
-    FillInstantWeeks(&r, &moment->at);
-    r.unixMicros = moment->at.unixMicros;
-    r.leapSecond = moment->at.leapSecond;
-    r.hasGpsMinusUtc = moment->at.hasGps;
-    r.gpsMinusUtc = moment->at.gpsMinusUtc;
+    char message[128];
+    RecordInScale(moment, ScaleUtc, NULL, &r, message, sizeof message);
     return r;
 }

@@ -94,7 +94,7 @@ static int32_t NearMjd(const CalOptions &options, int32_t *nearMjd)
     *nearMjd = runTodayMjd;
     if (options.near.empty())
         return 1;
-    InputContext context = {runTodayMjd, runNowMicros, runTodayMjd, LeapTableInUse};
+    InputContext context = {runTodayMjd, runNowMicros, runTodayMjd, LeapTableInUse, ScaleUtc};
     Moment moment;
     char message[256];
     if (!ParseInput(options.near.data(), options.near.size(), &context, &moment, message, sizeof message)) {
@@ -117,7 +117,12 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
     int32_t nearMjd;
     if (!NearMjd(options, &nearMjd))
         return ExitUsage;
-    conversion.context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse};
+    TimeScale scale = ScaleUtc;
+    ScaleOfName(options.scale.data(), options.scale.size(), &scale);
+    conversion.context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, scale};
+    conversion.datesNeedTable = options.hasFormat && TemplateUsesField(conversion.compiled, FieldTaiUtc);
+    conversion.step = ReadRangeStep(options.step);
+    conversion.ranges = 0;
     conversion.out = &out;
     conversion.written = 0;
     conversion.failures = 0;
@@ -134,6 +139,11 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
         }
         for (size_t i = 0; i < inputs.size(); i++)
             ConvertInput(&conversion, inputs[i].data(), inputs[i].size(), "argument", (int64_t)i + 1);
+    }
+    // A bad --step is a bad input even when no range needed it.
+    if (!conversion.step.good && conversion.ranges == 0) {
+        fprintf(stderr, "zorvik-cal: --step %s: %s\n", conversion.step.text.c_str(), conversion.step.problem.c_str());
+        conversion.failures++;
     }
     return FinishOutput(conversion.failures > 0 ? ExitBadInput : 0);
 }

@@ -13,16 +13,28 @@ enum { FieldTextSize = 48 };
 size_t WriteInteger(char *text, int64_t value);
 // Whole seconds with their fraction to the microsecond, trailing zeros and a bare point dropped.
 size_t WriteSeconds(char *text, int64_t micros);
+// The same with at least minDigits decimals (0.100 for 3).
+size_t WriteSecondsWithDigits(char *text, int64_t micros, int32_t minDigits);
 // MJD and JD: a date's as 61386 and 2461386.5, an instant's with six decimals.
 size_t WriteMjd(char *text, const Record *r);
 size_t WriteJd(char *text, const Record *r);
 size_t WriteDate(char *text, const Record *r);       // 2026-12-12
 size_t WriteUtc(char *text, const Record *r);        // 2026-12-12T06:00:00.5Z
 size_t WriteIsoWeek(char *text, const Record *r);    // 2026-W50-6
+// Clock labels as ISO 8601: 2016-12-31T23:59:60.25, the fraction with at least minDigits
+// decimals, and Z when asked.
+size_t WriteLabels(char *text, ScaleLabels labels, int32_t minDigits, int32_t zoneZ);
+// The record's own date and time in its scale ({iso}): Z only for UTC.
+size_t WriteIso(char *text, const Record *r);
+size_t WriteDecimalYear(char *text, const Record *r);   // 2026.946775
+int64_t DecimalYearOfRecord(const Record *r);   // in millionths
+size_t WriteSinex(char *text, const Record *r);         // 2026:346:49500
 
-// An instant's MJD in millionths of a day, rounded.  Within an inserted second, and in the last
-// 43.2 ms of a day, which would round up to the next day's .000000, the day's fraction stops at
-// .999999, so that the MJD never names the next day while the UTC date is still this one.
+// An instant's MJD in millionths of a day, cut: within an inserted second the day's fraction
+// stays at that of the microsecond before it, so that the MJD never names the next day while
+// the date is still this one.
 int64_t MjdMillionths(const Record *r);
+// Seconds of day of the clock labels (86400 within 23:59:60), in microseconds.
+int64_t SecondsOfDayMicros(const Record *r);
 
 #endif

@@ -61,6 +61,10 @@ TEST(CivilOracle, EveryDayOfTheRange)
         ASSERT_EQ(iso.year, isoYear) << mjd;
         ASSERT_EQ(iso.week, (int32_t)floor<weeks>(day - IsoWeekOneMonday(isoYear)).count() + 1) << mjd;
         ASSERT_EQ(iso.day, (int32_t)weekday(day).iso_encoding()) << mjd;
+        ASSERT_EQ(MjdOfIsoWeekDate(iso.year, iso.week, iso.day), mjd) << mjd;
+        if (iso.day == 7 && day + std::chrono::days(7) > IsoWeekOneMonday(isoYear + 1)) {
+            ASSERT_EQ(IsoWeeksInYear(iso.year), iso.week) << mjd;   // the year's last Sunday
+        }
 
         ASSERT_EQ(FullGpsWeekOfMjd(mjd), WeeksSinceOrNull(day, gpsZero)) << mjd;
         ASSERT_EQ(GpsDayOfMjd(mjd), day < gpsZero ? -1 : (int32_t)weekday(day).c_encoding()) << mjd;

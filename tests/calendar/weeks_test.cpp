@@ -44,3 +44,25 @@ TEST(Weeks, NearestFullGpsWeek)
         EXPECT_EQ(NearestFullGpsWeek(c.week10, c.day, MjdOfCivil(c.nearY, c.nearM, c.nearD)), c.full);
     }
 }
+
+// ISO week dates back to days, and the years of 53 weeks (Python: date.fromisocalendar).
+TEST(Weeks, IsoWeekDatesToDays)
+{
+    struct Case { int32_t year, week, day; int32_t y, m, d; };
+    const Case cases[] = {
+        {2026, 50, 6, 2026, 12, 12}, {2026, 1, 1, 2025, 12, 29}, {2020, 53, 7, 2021, 1, 3},
+        {2015, 53, 5, 2016, 1, 1}, {1, 1, 1, 1, 1, 1}, {9999, 52, 5, 9999, 12, 31}, {2009, 1, 4, 2009, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-W" << c.week << "-" << c.day);
+        EXPECT_EQ(MjdOfIsoWeekDate(c.year, c.week, c.day), MjdOfCivil(c.y, c.m, c.d));
+    }
+    // Python: [y for y in range(1990, 2031) if date(y, 12, 28).isocalendar()[1] == 53]
+    for (int32_t year = 1990; year <= 2030; year++) {
+        int32_t long_ = year == 1992 || year == 1998 || year == 2004 || year == 2009 || year == 2015 ||
+                        year == 2020 || year == 2026;
+        EXPECT_EQ(IsoWeeksInYear(year), long_ ? 53 : 52) << year;
+    }
+    EXPECT_EQ(IsoWeeksInYear(1), 52);
+    EXPECT_EQ(IsoWeeksInYear(9999), 52);
+}

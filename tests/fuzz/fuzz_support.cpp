@@ -19,7 +19,7 @@ void FuzzSetUp(void)
 
 InputContext FuzzContext(int32_t nearMjd)
 {
-    return InputContext{FuzzTodayMjd, FuzzNowUnixMicros, nearMjd, LeapTableInUse};
+    return InputContext{FuzzTodayMjd, FuzzNowUnixMicros, nearMjd, LeapTableInUse, ScaleUtc};
 }
 
 FILE *NullStream(void)

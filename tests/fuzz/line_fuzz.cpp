@@ -36,6 +36,9 @@ static void AsLinesOfInput(const char *text, size_t size)
         conversion.form = form;
         conversion.compiled = allFields;
         conversion.context = FuzzContext(FuzzTodayMjd);
+        conversion.datesNeedTable = 0;
+        conversion.step = ReadRangeStep("1d");
+        conversion.ranges = 0;
         conversion.out = &out;
         conversion.written = 0;
         conversion.failures = 0;
@@ -83,7 +86,8 @@ static void CheckRecord(const Record &r)
     CHECK(r.year == civil.year && r.month == civil.month && r.day == civil.day);
     CHECK(r.doy == DayOfYearOfCivil(r.year, r.month, r.day));
     CHECK(r.weekday == WeekdayOfMjd(r.mjd));
-    CHECK(r.iso.week >= 1 && r.iso.week <= 53 && r.iso.day >= 1 && r.iso.day <= 7);
+    IsoWeekDate iso = IsoWeekOfRecord(&r);
+    CHECK(iso.week >= 1 && iso.week <= 53 && iso.day >= 1 && iso.day <= 7);
     // An instant's MJD, printed to the millionth of a day, stays within its UTC date.
     CHECK(FloorDiv(MjdMillionths(&r), 1000000) == r.mjd);
 }

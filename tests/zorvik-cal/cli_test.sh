@@ -7,46 +7,8 @@ set -uo pipefail
 fixtures=$1
 program=$2
 emulator=${3:-}
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-
-# The clock stands at 2026-12-12 12:00 UTC: the same date in every time zone the host may have.
-export ZORVIK_CAL_NOW=1797076800 TZ=UTC0
-unset NO_COLOR
-
-# Windows sees the host's files on drive Z:.
-host_file() {
-  case $program in
-    *.exe) echo "Z:$1" ;;
-    *) echo "$1" ;;
-  esac
-}
-fixture() { host_file "$fixtures/$1"; }
-
-# cal ARGS...: runs the program with stdin from $tmp/in (if any); $tmp/out, $tmp/err, $status.
-cal() {
-  local input=/dev/null
-  [ -f "$tmp/in" ] && input=$tmp/in
-  ${emulator:+"$emulator"} "$program" "$@" <"$input" >"$tmp/out.raw" 2>"$tmp/err.raw"
-  status=$?
-  tr -d '\r' <"$tmp/out.raw" >"$tmp/out"
-  tr -d '\r' <"$tmp/err.raw" >"$tmp/err"
-}
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- stdout"; cat "$tmp/out"; echo "--- stderr"; cat "$tmp/err"
-  failures=$((failures + 1))
-}
-
-expect_status() { [ "$status" = "$1" ] || fail "$2: exit status $status, expected $1"; }
-expect_out() { diff -u <(printf '%s' "$1") "$tmp/out" >/dev/null || { diff -u <(printf '%s' "$1") "$tmp/out"; fail "$2: stdout"; }; }
-expect_err_line() { grep -qxF -- "$1" "$tmp/err" || fail "$2: stderr lacks: $1"; }
-expect_err_count() {
-  local n; n=$(grep -cF -- "$1" "$tmp/err")
-  [ "$n" = "$2" ] || fail "$3: '$1' on stderr $n times, expected $2"
-}
+# shellcheck source=cli_lib.sh
+source "$(dirname "$0")/cli_lib.sh"
 
 echo "== a batch with bad inputs among good ones"
 cal 2026-12-12 2026-02-30 2026-367 gps:2448:7 mjd:abc 0000-01-01 '' 10000-01-01 gps:2448:6 --format '{doy} {gpsweek}'
@@ -91,10 +53,11 @@ assert lines[0] == {"input": "2026-12-12", "date": "2026-12-12", "weekday": "Sat
                     "gal_week": 1424, "bds_week": 1092}, lines[0]
 assert [lines[1][k] for k in ["gps_week", "gps_week10", "gps_day", "gal_week", "bds_week"]] == [None] * 5, lines[1]
 assert lines[2] == {"input": "2026-02-30", "error": "February 2026 has 28 days"}, lines[2]
-assert set(lines[3]) == set(date_keys) | {"utc", "unix", "gps_sow", "gps_utc_offset", "leap_seconds_expired"}
+assert set(lines[3]) == set(date_keys) | {"utc", "unix", "gps_sow", "gps_utc_offset", "leap_seconds_expired", "tai",
+                                          "tt", "gpst", "gst", "bdt", "glonasst", "sod", "decyear", "tai_utc"}
 assert lines[3]["utc"] == "2026-12-12T00:00:00.5Z" and lines[3]["unix"] == 1797033600.5, lines[3]
 assert lines[3]["gps_sow"] == 518418.5 and lines[3]["gps_utc_offset"] == 18, lines[3]
-assert lines[3]["mjd"] == 61386.000006 and lines[3]["leap_seconds_expired"] is True, lines[3]
+assert lines[3]["mjd"] == 61386.000005 and lines[3]["leap_seconds_expired"] is True, lines[3]
 assert lines[4]["utc"] == "2016-12-31T23:59:60Z" and lines[4]["unix"] == 1483228800, lines[4]
 assert lines[4]["date"] == "2016-12-31" and lines[4]["gps_week"] == 1930 and lines[4]["gps_sow"] == 17, lines[4]
 PY
@@ -223,8 +186,4 @@ if [ -z "$emulator" ]; then
   grep -q $'\x1b\\[7m' "$tmp/out" || fail "an empty NO_COLOR counts as unset"
 fi
 
-if [ "$failures" != 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "all passed"
+finish

@@ -20,7 +20,10 @@ static Conversion TemplateConversion(const char *text)
     std::string problem;
     EXPECT_TRUE(CompileTemplate(text, &conversion.compiled, &problem)) << problem;
     conversion.form = OutputTemplate;
-    conversion.context = InputContext{61386, 1797033600000000LL, 61386, BuiltInTable};
+    conversion.context = InputContext{61386, 1797033600000000LL, 61386, BuiltInTable, ScaleUtc};
+    conversion.datesNeedTable = 0;
+    conversion.step = ReadRangeStep("1d");
+    conversion.ranges = 0;
     OutOpen(&out, NULL);
     conversion.out = &out;
     conversion.written = 0;

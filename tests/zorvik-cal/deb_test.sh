@@ -45,7 +45,11 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >/dev/null
 deb=$(ls "$tmp"/zorvik-cal_*_amd64.deb)
 version=$(dpkg-deb -f "$deb" Version)
 echo "package: $(basename "$deb")"
-dpkg-deb -c "$deb" | grep -q '\./usr/share/man/man1/zorvik-cal\.1$' || { echo "FAIL: no man page in the package"; exit 1; }
+# The listing whole first: a grep -q that stops reading early would break dpkg-deb's pipe.
+dpkg-deb -c "$deb" >"$tmp/contents"
+grep -q '\./usr/share/man/man1/zorvik-cal\.1$' "$tmp/contents" || { echo "FAIL: no man page in the package"; exit 1; }
+grep -q '\./usr/share/bash-completion/completions/zorvik-cal$' "$tmp/contents" ||
+  { echo "FAIL: no bash completion in the package"; exit 1; }
 
 installed=1
 dpkg_locked dpkg -i "$deb"
@@ -53,6 +57,9 @@ dpkg_locked dpkg -i "$deb"
 got=$(cd / && zorvik-cal 2026-12-12 --format 'igs{gpsweek}{gpsday}.sp3 brdc{doy:03}0.{yy:02}n')
 [ "$got" = "igs24486.sp3 brdc3460.26n" ] || { echo "FAIL: zorvik-cal from PATH printed: $got"; exit 1; }
 [ "$(zorvik-cal --version)" = "zorvik-cal $version" ] || { echo "FAIL: version differs from the package's"; exit 1; }
+offered=$(bash --norc -c 'source /usr/share/bash-completion/completions/zorvik-cal && COMP_WORDS=(zorvik-cal --sc) &&
+  COMP_CWORD=1 && _zorvik_cal zorvik-cal --sc zorvik-cal && echo "${COMPREPLY[*]}"')
+[ "$offered" = "--scale" ] || { echo "FAIL: the installed completion offers '$offered' for --sc"; exit 1; }
 
 dpkg_locked dpkg -r zorvik-cal
 installed=0
