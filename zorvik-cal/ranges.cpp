@@ -2,6 +2,7 @@
 // million lines streams out through the output buffer as it is made.
 #include "zorvik-cal/ranges.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -9,6 +10,23 @@
 #include "zorvik-cal/texts.h"
 
 enum { MessageSize = 512 };
+
+static int64_t elementsLeft = INT64_MAX;   // see LimitRangeElements
+
+void LimitRangeElements(int64_t count)
+{
+    elementsLeft = count;
+}
+
+// 1 while the range may write another element: its output has not failed, and the test hook's
+// count is not used up.
+static int32_t MayWriteElement(const Conversion *conversion)
+{
+    if (conversion->out->failed || elementsLeft <= 0)
+        return 0;
+    elementsLeft--;
+    return 1;
+}
 
 // Most inputs have no point at all, which memchr tells fastest.
 size_t FindRangeDots(const char *text, size_t length)
@@ -59,7 +77,7 @@ static void DateRange(Conversion *conversion, const Moment *from, const Moment *
     const InputContext *context = &conversion->context;
     const LeapTable *table = conversion->datesNeedTable ? context->leapTable() : NULL;
     int64_t days = conversion->step.micros / MicrosPerDay;
-    for (int64_t mjd = from->mjd; mjd <= to->mjd && !conversion->out->failed; mjd += days) {
+    for (int64_t mjd = from->mjd; mjd <= to->mjd && MayWriteElement(conversion); mjd += days) {
         Moment day;
         day.instant = 0;
         day.mjd = (int32_t)mjd;
@@ -130,7 +148,7 @@ static void InstantRange(Conversion *conversion, const Moment *from, const Momen
     int64_t dayStart = 0, dayEnd = 0;   // the counts of the labels of that day, inserted second aside
     LabelSteps steps;
     StartLabelSteps(&steps, table, context->scale, conversion->step.micros, first);
-    for (ScaleLabels at = first; CompareLabels(at, last) <= 0 && !conversion->out->failed;
+    for (ScaleLabels at = first; CompareLabels(at, last) <= 0 && MayWriteElement(conversion);
          at = NextLabelStep(&steps, at)) {
         int64_t microsOfDay = at.count - dayStart;
         if (at.inserted || at.count < dayStart || at.count >= dayEnd) {

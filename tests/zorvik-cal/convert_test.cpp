@@ -1,6 +1,9 @@
-// Conversion of a run's inputs: counts and messages that a long stream must not overflow.
+// Conversion of a run's inputs: counts and messages that a long stream must not overflow, and the
+// limit the fuzz targets put on ranges.
 #include "zorvik-cal/convert.h"
+#include "zorvik-cal/ranges.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <string.h>
@@ -45,4 +48,20 @@ TEST(Convert, CountsBeyondThirtyOneBits)
     EXPECT_EQ(conversion.written, (int64_t)INT32_MAX + 1);
     EXPECT_EQ(message, "zorvik-cal: line 3000000000: 2026-02-30: February 2026 has 28 days\n");
     EXPECT_EQ(std::string(out.data, out.used), "\n");   // the bad line keeps its line, empty
+}
+
+// The fuzz targets' hook stops ranges after a number of elements in all, and lifted, lets them run
+// to their ends again.
+TEST(Convert, RangeElementLimit)
+{
+    Conversion conversion = TemplateConversion("{doy}");
+    LimitRangeElements(3);
+    ConvertInput(&conversion, "2026-12-01..2026-12-31", 22, "argument", 1);
+    ConvertInput(&conversion, "2026-12-12T00:00Z..2026-12-12T01:00Z", 36, "argument", 2);
+    EXPECT_EQ(std::string(out.data, out.used), "335\n336\n337\n");
+    LimitRangeElements(INT64_MAX);
+    OutOpen(&out, NULL);
+    ConvertInput(&conversion, "2026-12-01..2026-12-31", 22, "argument", 1);
+    EXPECT_EQ(std::count(out.data, out.data + out.used, '\n'), 31);
+    EXPECT_EQ(conversion.failures, 0);
 }
