@@ -1,15 +1,18 @@
 // The whole command line: the lines of the bytes up to the first empty one are the arguments,
 // the rest is standard input, and zorvik-cal runs on them in-process.  It must end with one of
 // its exit statuses, never crash, and never touch a file but the system's leap-second list.
+// Ranges write at most RangeElements elements in all (the test hook of ranges.h): a range of ten
+// thousand years at one-second steps is as quick to run as any other input.
 #include <string.h>
 #include <string>
 #include <vector>
 
 #include "tests/fuzz/fuzz_support.h"
 #include "zorvik-cal/options.h"
+#include "zorvik-cal/ranges.h"
 #include "zorvik-cal/run.h"
 
-enum { MaxArguments = 32 };
+enum { MaxArguments = 32, RangeElements = 100 };
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -50,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         standardInput = "\n";
     FILE *input = fmemopen(&standardInput[0], standardInput.size(), "rb");
     FUZZ_CHECK(input != NULL, text, size);
+    LimitRangeElements(RangeElements);
     int status = RunZorvikCal((int)arguments.size(), argv.data(), input, NullStream());
     fclose(input);
     FUZZ_CHECK(status == 0 || status == ExitBadInput || status == ExitUsage, text, size);

@@ -3,6 +3,7 @@
 
 #include <sanitizer/common_interface_defs.h>
 #include <stdlib.h>
+#include <string.h>
 #include <string>
 #include <time.h>
 
@@ -17,9 +18,50 @@ void FuzzSetUp(void)
     ChooseLeapList(NULL, FuzzNowUnixMicros / MicrosPerSecond);
 }
 
-InputContext FuzzContext(int32_t nearMjd)
+InputContext FuzzContext(int32_t nearMjd, TimeScale scale)
 {
-    return InputContext{FuzzTodayMjd, FuzzNowUnixMicros, nearMjd, LeapTableInUse, ScaleUtc};
+    return InputContext{FuzzTodayMjd, FuzzNowUnixMicros, nearMjd, LeapTableInUse, scale};
+}
+
+const LeapTable *FuzzLeapTable(void)
+{
+    return LeapTableInUse();
+}
+
+static const char *inputText;
+static size_t inputSize;
+
+void FuzzBeginInput(const uint8_t *data, size_t size)
+{
+    inputText = (const char *)data;
+    inputSize = size;
+}
+
+const char *FuzzInputText(void)
+{
+    return inputText;
+}
+
+size_t FuzzInputSize(void)
+{
+    return inputSize;
+}
+
+uint32_t FuzzHash(const char *text, size_t length, uint32_t salt)
+{
+    uint32_t h = 2166136261u ^ salt;
+    for (size_t i = 0; i < length; i++)
+        h = (h ^ (unsigned char)text[i]) * 16777619u;
+    return h;
+}
+
+int32_t FuzzParse(const char *text, size_t length, const InputContext &context, Moment *moment)
+{
+    char message[256];
+    memset(message, 0, sizeof message);
+    int32_t good = ParseInput(text, length, &context, moment, message, sizeof message);
+    CHECK(good || (message[0] != 0 && memchr(message, 0, sizeof message) != NULL));
+    return good;
 }
 
 FILE *NullStream(void)

@@ -9,11 +9,6 @@
 #include "calendar/time_scales.h"
 #include "tests/fuzz/fuzz_support.h"
 
-static const char *fuzzInput;
-static size_t fuzzLength;
-
-#define CHECK(condition) FUZZ_CHECK(condition, fuzzInput, fuzzLength)
-
 enum { MaxNumberDigits = 12, MaxTaiMinusUtc = 1000 };
 
 // The words of a line before its comment; 0 when a word holds anything but digits or has more
@@ -107,11 +102,11 @@ static void CheckLookups(const LeapTable &table)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzInput = (const char *)data;
-    fuzzLength = size;
+    FuzzBeginInput(data, size);
+    const char *text = (const char *)data;
     LeapTable table, plain;
-    int32_t badLine = ParseLeapSecondList(fuzzInput, size, &table);
-    CHECK(badLine == PlainReading(std::string(fuzzInput, size), &plain));
+    int32_t badLine = ParseLeapSecondList(text, size, &table);
+    CHECK(badLine == PlainReading(std::string(text, size), &plain));
     if (badLine != 0)
         return 0;
     CHECK(table.count >= 1 && table.count <= LeapTableCapacity);
