@@ -6,7 +6,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "calendar/civil.h"
 #include "calendar/label_steps.h"
+#include "zorvik-cal/input_parts.h"
 #include "zorvik-cal/texts.h"
 
 enum { MessageSize = 512 };
@@ -104,6 +106,14 @@ static int32_t EndLabels(const Moment *end, TimeScale scale, const LeapTable *ta
     Instant at;
     if (InstantOfLabels(table, scale, *labels, &at) == LabelsNoTaiUtc) {
         snprintf(message, size, "no %s before 1972: TAI-UTC begins on 1972-01-01", ScaleName(scale));
+        return 0;
+    }
+    // 0001-01-01T00:00:00 GLONASST is three hours before the calendar begins in UTC.
+    char problem[64];
+    if (!InstantInRange(at.unixMicros, problem, sizeof problem)) {
+        CivilDate day = CivilOfMjd(end->mjd);
+        snprintf(message, size, "%04d-%02d-%02dT00:00:00 %s: %s", (int)day.year, (int)day.month, (int)day.day,
+                 ScaleName(scale), problem);
         return 0;
     }
     return 1;

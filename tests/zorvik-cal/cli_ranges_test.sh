@@ -28,6 +28,14 @@ expect_err_line "zorvik-cal: 2026-005..2026-001: the end lies before the start" 
 cal '1971-12-31..1972-01-01T00:00Z' --scale TAI --format '{iso}' --leap-seconds "$list"
 expect_status 1 "a date before 1972 in TAI"
 expect_err_line "zorvik-cal: 1971-12-31..1972-01-01T00:00Z: no TAI before 1972: TAI-UTC begins on 1972-01-01" "a date before 1972 in TAI"
+# The first day's 00:00:00 GLONASST is 0000-12-31T21:00:00Z: no instant of the calendar.
+cal 0001-01-01..0001-01-01T05:00Z 0001-01-02..0001-01-02T01:00 --scale GLONASST --step 1h --format '{iso} {year}' \
+    --leap-seconds "$list"
+expect_status 1 "the first day in GLONASST"
+expect_out $'\n0001-01-02T00:00:00 1\n0001-01-02T01:00:00 1\n0001-01-02T02:00:00 1\n0001-01-02T03:00:00 1\n0001-01-02T04:00:00 1\n' \
+  "the first day in GLONASST"
+expect_err_line "zorvik-cal: 0001-01-01..0001-01-01T05:00Z: 0001-01-01T00:00:00 GLONASST: before 0001-01-01" \
+  "the first day in GLONASST"
 
 for step in 0d 0s 0.0000001s 5x 15 1.5h -1d d ''; do
   cal 2026-001..2026-003 2026-12-12 --step "$step" --format '{doy}'
