@@ -10,7 +10,9 @@
 #include "zorvik-cal/leap_list.h"
 #include "zorvik-cal/ranges.h"
 
-enum { ReadBlockSize = 1 << 20, MessageSize = 256 };
+// No input is longer than a line of MaxLineLength bytes; a longer one (a binary file, say) is
+// reported and skipped, so that memory stays that of one block.
+enum { MaxLineLength = 1 << 20, MessageSize = 256 };
 
 // A line of a stream is named by its number too; an empty input by its position alone.
 static void Report(const char *text, size_t length, const char *kind, int64_t number, const char *message)
@@ -74,19 +76,28 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         WriteFailure(conversion, text, length, kind, number, message);
 }
 
-// Lines are taken from large blocks; a line longer than the block grows it.
+// Lines are taken from large blocks, each as long as the longest line.
 int32_t ConvertStream(Conversion *conversion, FILE *stream)
 {
-    std::vector<char> block(ReadBlockSize);
+    std::vector<char> block(MaxLineLength + 1);
     size_t kept = 0;
     int64_t line = 0;
+    int32_t skipping = 0;   // the rest of a line too long to convert, already reported
     for (;;) {
-        if (kept == block.size())
-            block.resize(block.size() * 2);
+        if (kept == block.size()) {
+            WriteFailure(conversion, block.data(), 0, "line", ++line, "the line is longer than 1 MiB");
+            skipping = 1;
+            kept = 0;
+        }
         size_t got = fread(block.data() + kept, 1, block.size() - kept, stream);
         size_t filled = kept + got;
         size_t start = 0;
         const char *data = block.data();
+        if (skipping) {
+            const char *eol = (const char *)memchr(data, '\n', filled);
+            start = eol ? (size_t)(eol - data) + 1 : filled;
+            skipping = eol == NULL;
+        }
         for (;;) {
             // A plain scan: for lines of a dozen bytes it beats a call to memchr.
             size_t end = start;

@@ -26,7 +26,8 @@ struct Conversion {
 
 // kind and number ("line" 3, "argument" 2) name the input in messages.
 void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, int64_t number);
-// Every line of the stream; 0 when it cannot be read to its end.
+// Every line of the stream (one longer than 1 MiB is reported and skipped); 0 when the stream
+// cannot be read to its end.
 int32_t ConvertStream(Conversion *conversion, FILE *stream);
 
 // The record of an input in the output form of the conversion; input is what JSON and the block

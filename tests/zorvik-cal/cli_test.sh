@@ -32,6 +32,26 @@ expect_out $'2026-12-12\n\n\n2026-12-12\n2026-12-12\n' "stdin"
 expect_err_line "zorvik-cal: line 2: 2026-02-30: February 2026 has 28 days" "stdin"
 expect_err_line "zorvik-cal: line 3: empty input" "stdin"
 
+echo "== lines longer than 1 MiB: reported and skipped, in the memory of one line"
+# A line of exactly 1 MiB still converts; one byte more is no input, and neither is the rest of a
+# stream without newlines (a binary file), which once grew the program's buffer without end and
+# came back whole in the message.
+python3 - "$tmp/in" <<'PY'
+import sys
+mib = 1 << 20
+one_mib = "mjd:61386." + "1" * (mib - 10)
+with open(sys.argv[1], "wb") as f:
+    f.write(("2026-12-12\n" + one_mib + "\n" + one_mib + "1\n2026-12-13\n").encode())
+    f.write(b"\0" * (20 * mib))
+PY
+cal - --format '{doy}' --leap-seconds "$(fixture leap-2036.list)"
+rm -f "$tmp/in"
+expect_status 1 "long lines"
+expect_out $'346\n346\n\n347\n\n' "long lines"
+expect_err_line "zorvik-cal: line 3: the line is longer than 1 MiB" "long lines"
+expect_err_line "zorvik-cal: line 5: the line is longer than 1 MiB" "long lines"
+[ "$(wc -c <"$tmp/err")" -lt 200 ] || fail "long lines: the messages do not repeat the lines"
+
 echo "== all good: exit status 0, options before or after the inputs"
 cal --format 'igs{gpsweek}{gpsday}.sp3 brdc{doy:03}0.{yy:02}n' 2026-12-12
 expect_status 0 "format first"
