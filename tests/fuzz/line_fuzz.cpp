@@ -16,6 +16,8 @@
 
 static OutBuffer out;
 
+enum { FormRangeElements = 3 };
+
 // A scale other than UTC, which the input picks.
 static TimeScale OtherScale(const char *text, size_t size)
 {
@@ -23,8 +25,9 @@ static TimeScale OtherScale(const char *text, size_t size)
 }
 
 // Every line of the bytes through the call that converts a line of standard input, in each output
-// form, in UTC and in one other scale.  (The command line's target reads its standard input
-// through the stream reader itself.)
+// form, in UTC and in one other scale; of a range only the first elements, which CheckRangeLine
+// reads more of.  (The command line's target reads its standard input through the stream reader
+// itself.)
 static void AsLinesOfInput(const char *text, size_t size)
 {
     static FormatTemplate allFields;
@@ -57,7 +60,7 @@ static void AsLinesOfInput(const char *text, size_t size)
             for (size_t start = 0; start < size;) {
                 const char *eol = (const char *)memchr(text + start, '\n', size - start);
                 size_t end = eol ? (size_t)(eol - text) : size;
-                LimitRangeElements(RangeElementLimit);
+                LimitRangeElements(FormRangeElements);
                 ConvertInput(&conversion, text + start, end - start, "line", ++line);
                 start = end + 1;
             }
