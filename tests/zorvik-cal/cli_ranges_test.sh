@@ -45,6 +45,14 @@ for step in 0d 0s 0.0000001s 5x 15 1.5h -1d d ''; do
 done
 cal 2026-001..2026-003 --step 0d --format '{doy}'
 expect_err_line "zorvik-cal: 2026-001..2026-003: --step 0d: the step must not be zero" "zero step"
+# A step as long as a line is cut in the range's message, which still says what is wrong with it.
+huge=$(printf '1%0600d' 0)
+cal 2026-001..2026-003 --step "${huge}s" --format '{doy}'
+expect_err_line "zorvik-cal: 2026-001..2026-003: --step ${huge:0:128}: the step is longer than 10000 years" "a long step"
+second=$(printf '%0600d' 1)
+cal 2026-001..2026-003 --step "${second}s" --format '{doy}'
+expect_err_line "zorvik-cal: 2026-001..2026-003: --step ${second:0:128} does not divide a range of dates into whole days" \
+  "a long step of one second"
 cal 2026-12-12 --step 5x --format '{doy}'
 expect_status 1 "a bad step without a range"
 expect_out $'346\n' "a bad step without a range"
