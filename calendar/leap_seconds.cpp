@@ -13,7 +13,11 @@ static int32_t IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-// Reads one unsigned decimal number at *p, skipping blanks before it; 0 when there is none.
+// NTP seconds until the year 33,000; a longer number is no list's.
+enum { MaxNumberDigits = 12 };
+
+// Reads one unsigned decimal number at *p, skipping blanks before it; 0 when there is none or it
+// is longer than MaxNumberDigits (read in parts, it would be two numbers).
 static int32_t ReadNumber(const char **p, const char *end, int64_t *value)
 {
     const char *s = *p;
@@ -22,8 +26,11 @@ static int32_t ReadNumber(const char **p, const char *end, int64_t *value)
     if (s == end || *s < '0' || *s > '9')
         return 0;
     int64_t v = 0;
-    while (s < end && *s >= '0' && *s <= '9' && v < 100000000000LL)
+    for (int32_t digits = 1; s < end && *s >= '0' && *s <= '9'; digits++) {
+        if (digits > MaxNumberDigits)
+            return 0;
         v = v * 10 + (*s++ - '0');
+    }
     *value = v;
     *p = s;
     return 1;

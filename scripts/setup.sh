@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Zorvik need on Debian 12, and only what is missing.
 # Safe to run again: with everything present it touches no network.
+# Usage: scripts/setup.sh [m32]   (m32: also what the 32-bit Linux build and its tests need)
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,11 @@ packages=(
   libcli11-dev nlohmann-json3-dev dpkg-dev
   strip-nondeterminism unzip time
   pkgconf libcairo2-dev libpng-dev fonts-dejavu-core poppler-utils librsvg2-bin
+  clang libclang-rt-14-dev
 )
+if [ "${1:-}" = m32 ]; then
+  packages+=(gcc-multilib g++-multilib qemu-user)
+fi
 
 missing=()
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

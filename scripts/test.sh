@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both configurations and runs every test:
-# the native tests, then the Windows tests under Wine on a virtual display.
+# Installs what is missing, builds every configuration and runs every test: the native tests, the
+# same under ASan and UBSan with each fuzz target for a short while, then the Windows tests under
+# Wine on a virtual display.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZORVIK_BUILD:-$top/build}
@@ -11,6 +12,9 @@ build=${ZORVIK_BUILD:-$top/build}
 status=0
 echo "== native tests"
 ctest --test-dir "$build/native" --output-on-failure -j2 || status=1
+
+echo "== native tests under ASan and UBSan, and the fuzz targets from their seeds"
+ctest --test-dir "$build/sanitize" --output-on-failure -j2 || status=1
 
 echo "== Windows tests under Wine"
 # Always a virtual display: the tests move the mouse and take the focus. One display for the whole

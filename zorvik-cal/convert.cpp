@@ -10,15 +10,17 @@
 #include "zorvik-cal/leap_list.h"
 #include "zorvik-cal/ranges.h"
 
-enum { ReadBlockSize = 1 << 20, MessageSize = 256 };
+// No input is longer than a line of MaxLineLength bytes; a longer one (a binary file, say) is
+// reported and skipped, so that memory stays that of one block.
+enum { MaxLineLength = 1 << 20, MessageSize = 256 };
 
 // A line of a stream is named by its number too; an empty input by its position alone.
-static void Report(const char *text, size_t length, const char *kind, long number, const char *message)
+static void Report(const char *text, size_t length, const char *kind, int64_t number, const char *message)
 {
     if (length == 0)
-        fprintf(stderr, "zorvik-cal: %s %ld: %s\n", kind, number, message);
+        fprintf(stderr, "zorvik-cal: %s %lld: %s\n", kind, (long long)number, message);
     else if (strcmp(kind, "line") == 0)
-        fprintf(stderr, "zorvik-cal: line %ld: %.*s: %s\n", number, (int)length, text, message);
+        fprintf(stderr, "zorvik-cal: line %lld: %.*s: %s\n", (long long)number, (int)length, text, message);
     else
         fprintf(stderr, "zorvik-cal: %.*s: %s\n", (int)length, text, message);
 }
@@ -37,7 +39,7 @@ void WriteRecord(Conversion *conversion, const char *input, size_t inputLength, 
     conversion->written++;
 }
 
-void WriteFailure(Conversion *conversion, const char *text, size_t length, const char *kind, long number,
+void WriteFailure(Conversion *conversion, const char *text, size_t length, const char *kind, int64_t number,
                   const char *message)
 {
     conversion->failures++;
@@ -49,7 +51,7 @@ void WriteFailure(Conversion *conversion, const char *text, size_t length, const
     conversion->written++;
 }
 
-void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, long number)
+void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, int64_t number)
 {
     while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t' || text[length - 1] == '\r'))
         length--;
@@ -74,19 +76,28 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         WriteFailure(conversion, text, length, kind, number, message);
 }
 
-// Lines are taken from large blocks; a line longer than the block grows it.
+// Lines are taken from large blocks, each as long as the longest line.
 int32_t ConvertStream(Conversion *conversion, FILE *stream)
 {
-    std::vector<char> block(ReadBlockSize);
+    std::vector<char> block(MaxLineLength + 1);
     size_t kept = 0;
-    long line = 0;
+    int64_t line = 0;
+    int32_t skipping = 0;   // the rest of a line too long to convert, already reported
     for (;;) {
-        if (kept == block.size())
-            block.resize(block.size() * 2);
+        if (kept == block.size()) {
+            WriteFailure(conversion, block.data(), 0, "line", ++line, "the line is longer than 1 MiB");
+            skipping = 1;
+            kept = 0;
+        }
         size_t got = fread(block.data() + kept, 1, block.size() - kept, stream);
         size_t filled = kept + got;
         size_t start = 0;
         const char *data = block.data();
+        if (skipping) {
+            const char *eol = (const char *)memchr(data, '\n', filled);
+            start = eol ? (size_t)(eol - data) + 1 : filled;
+            skipping = eol == NULL;
+        }
         for (;;) {
             // A plain scan: for lines of a dozen bytes it beats a call to memchr.
             size_t end = start;

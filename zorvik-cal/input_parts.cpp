@@ -18,16 +18,16 @@ int32_t Fail(char *message, size_t size, const char *text)
 
 int32_t ReadDigits(const char *text, size_t length, int64_t *value)
 {
-    if (length == 0 || length > MaxWholeDigits)
+    if (length == 0)
         return 0;
     int64_t v = 0;
     for (size_t i = 0; i < length; i++) {
         unsigned d = (unsigned char)text[i] - '0';
         if (d > 9)
             return 0;
-        v = v * 10 + d;
+        v = v < TooLargeNumber ? v * 10 + d : TooLargeNumber;
     }
-    *value = v;
+    *value = v < TooLargeNumber ? v : TooLargeNumber;
     return 1;
 }
 

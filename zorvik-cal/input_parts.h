@@ -7,8 +7,10 @@
 
 #include "zorvik-cal/inputs.h"
 
-// Longest whole part read: beyond it every form is out of range anyway, and nothing overflows.
-enum { MaxWholeDigits = 13, MaxFractionDigits = 12 };
+// A whole number of more than 13 significant digits reads as TooLargeNumber, out of every form's
+// range, so that a long number gets the message of a large one, and nothing overflows.
+static const int64_t TooLargeNumber = 10000000000000LL;
+enum { MaxFractionDigits = 12 };
 
 struct Decimal {
     int32_t negative;
@@ -21,7 +23,8 @@ struct Decimal {
 
 // 0, with the message.
 int32_t Fail(char *message, size_t size, const char *text);
-// 1 when text[0 .. length) is all digits (at least one); the value in *value.
+// 1 when text[0 .. length) is all digits (at least one); the value in *value, at most
+// TooLargeNumber.
 int32_t ReadDigits(const char *text, size_t length, int64_t *value);
 // [-]digits[.digits]
 int32_t ReadDecimal(const char *text, size_t length, int32_t allowSign, Decimal *number);

@@ -29,9 +29,19 @@ static int32_t ReadListFile(const char *path, LeapTable *table, std::string *rea
         *reason = "cannot be opened";
         return 0;
     }
-    std::string text(MaxListSize, '\0');
+    // One byte more than a list may have tells a longer file, which cut short could still parse.
+    std::string text(MaxListSize + 1, '\0');
     size_t length = fread(&text[0], 1, text.size(), file);
+    int32_t readError = ferror(file);
     fclose(file);
+    if (readError) {
+        *reason = "cannot be read";
+        return 0;
+    }
+    if (length > MaxListSize) {
+        *reason = "is larger than 1 MiB";
+        return 0;
+    }
     int32_t badLine = ParseLeapSecondList(text.data(), length, table);
     if (badLine != 0) {
         *reason = "is not a leap-second list (line " + std::to_string(badLine) + ")";

@@ -2,13 +2,33 @@
 // million lines streams out through the output buffer as it is made.
 #include "zorvik-cal/ranges.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
+#include "calendar/civil.h"
 #include "calendar/label_steps.h"
+#include "zorvik-cal/input_parts.h"
 #include "zorvik-cal/texts.h"
 
 enum { MessageSize = 512 };
+
+static int64_t elementsLeft = INT64_MAX;   // see LimitRangeElements
+
+void LimitRangeElements(int64_t count)
+{
+    elementsLeft = count;
+}
+
+// 1 while the range may write another element: its output has not failed, and the test hook's
+// count is not used up.
+static int32_t MayWriteElement(const Conversion *conversion)
+{
+    if (conversion->out->failed || elementsLeft <= 0)
+        return 0;
+    elementsLeft--;
+    return 1;
+}
 
 // Most inputs have no point at all, which memchr tells fastest.
 size_t FindRangeDots(const char *text, size_t length)
@@ -19,6 +39,13 @@ size_t FindRangeDots(const char *text, size_t length)
             return (size_t)(s - text);
     }
     return length;
+}
+
+// What a message shows of an end or a step: as long as a line, it must still leave room for what
+// is wrong with it.
+static int ShownLength(size_t length)
+{
+    return (int)(length < MessageSize / 4 ? length : MessageSize / 4);
 }
 
 // One end, without the blanks around it; the message names it.
@@ -38,17 +65,18 @@ static int32_t ReadEnd(const Conversion *conversion, const char *s, size_t n, Mo
     char problem[MessageSize / 2];   // as much as ConvertInput gives an input's message
     if (ParseInput(s, n, &conversion->context, moment, problem, sizeof problem))
         return 1;
-    snprintf(message, size, "%.*s: %s", (int)(n < MessageSize / 4 ? n : MessageSize / 4), s, problem);
+    snprintf(message, size, "%.*s: %s", ShownLength(n), s, problem);
     return 0;
 }
 
 static void DateRange(Conversion *conversion, const Moment *from, const Moment *to, const char *text,
-                      size_t length, const char *kind, long number)
+                      size_t length, const char *kind, int64_t number)
 {
     char message[MessageSize];
     if (conversion->step.micros % MicrosPerDay != 0) {
-        snprintf(message, sizeof message, "--step %s does not divide a range of dates into whole days",
-                 conversion->step.text.c_str());
+        const std::string &step = conversion->step.text;
+        snprintf(message, sizeof message, "--step %.*s does not divide a range of dates into whole days",
+                 ShownLength(step.size()), step.c_str());
         WriteFailure(conversion, text, length, kind, number, message);
         return;
     }
@@ -59,7 +87,7 @@ static void DateRange(Conversion *conversion, const Moment *from, const Moment *
     const InputContext *context = &conversion->context;
     const LeapTable *table = conversion->datesNeedTable ? context->leapTable() : NULL;
     int64_t days = conversion->step.micros / MicrosPerDay;
-    for (int64_t mjd = from->mjd; mjd <= to->mjd && !conversion->out->failed; mjd += days) {
+    for (int64_t mjd = from->mjd; mjd <= to->mjd && MayWriteElement(conversion); mjd += days) {
         Moment day;
         day.instant = 0;
         day.mjd = (int32_t)mjd;
@@ -88,6 +116,14 @@ static int32_t EndLabels(const Moment *end, TimeScale scale, const LeapTable *ta
         snprintf(message, size, "no %s before 1972: TAI-UTC begins on 1972-01-01", ScaleName(scale));
         return 0;
     }
+    // 0001-01-01T00:00:00 GLONASST is three hours before the calendar begins in UTC.
+    char problem[64];
+    if (!InstantInRange(at.unixMicros, problem, sizeof problem)) {
+        CivilDate day = CivilOfMjd(end->mjd);
+        snprintf(message, size, "%04d-%02d-%02dT00:00:00 %s: %s", (int)day.year, (int)day.month, (int)day.day,
+                 ScaleName(scale), problem);
+        return 0;
+    }
     return 1;
 }
 
@@ -102,7 +138,7 @@ static size_t ElementText(char *text, const Record *record)
 
 // The date fields are filled, and written into the template, once a day.
 static void InstantRange(Conversion *conversion, const Moment *from, const Moment *to, const char *text,
-                         size_t length, const char *kind, long number)
+                         size_t length, const char *kind, int64_t number)
 {
     char message[MessageSize];
     const InputContext *context = &conversion->context;
@@ -130,7 +166,7 @@ static void InstantRange(Conversion *conversion, const Moment *from, const Momen
     int64_t dayStart = 0, dayEnd = 0;   // the counts of the labels of that day, inserted second aside
     LabelSteps steps;
     StartLabelSteps(&steps, table, context->scale, conversion->step.micros, first);
-    for (ScaleLabels at = first; CompareLabels(at, last) <= 0 && !conversion->out->failed;
+    for (ScaleLabels at = first; CompareLabels(at, last) <= 0 && MayWriteElement(conversion);
          at = NextLabelStep(&steps, at)) {
         int64_t microsOfDay = at.count - dayStart;
         if (at.inserted || at.count < dayStart || at.count >= dayEnd) {
@@ -161,12 +197,13 @@ static void InstantRange(Conversion *conversion, const Moment *from, const Momen
 }
 
 void ConvertRange(Conversion *conversion, const char *text, size_t length, size_t dots, const char *kind,
-                  long number)
+                  int64_t number)
 {
     char message[MessageSize];
     conversion->ranges++;
     if (!conversion->step.good) {
-        snprintf(message, sizeof message, "--step %s: %s", conversion->step.text.c_str(),
+        const std::string &step = conversion->step.text;
+        snprintf(message, sizeof message, "--step %.*s: %s", ShownLength(step.size()), step.c_str(),
                  conversion->step.problem.c_str());
         WriteFailure(conversion, text, length, kind, number, message);
         return;

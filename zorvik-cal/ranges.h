@@ -17,6 +17,12 @@ size_t FindRangeDots(const char *text, size_t length);
 
 // text[0 .. length) has ".." at dots; kind and number name it in messages as in ConvertInput.
 void ConvertRange(Conversion *conversion, const char *text, size_t length, size_t dots, const char *kind,
-                  long number);
+                  int64_t number);
+
+// A test hook: from now on the ranges write at most count elements in all, and then stop as a
+// range stops when the output fails.  zorvik-cal itself never calls it (every element of every
+// range is written); the fuzz targets do, so that a range of a million lines costs them no more
+// than a short one.
+void LimitRangeElements(int64_t count);
 
 #endif

@@ -46,6 +46,11 @@ TEST(LeapSeconds, RefusesWhatIsNotAList)
         {"#@ 3991593600\n2272060800 10 11\n", 2},
         {"#@ 3991593600\n3692217600 37\n2272060800 10\n", 3},   // out of order
         {"#@ soon\n2272060800 10\n", 1},
+        // Thirteen digits are no number of a list, not a number and the next one.
+        {"#@ 3991593600\n2272060800010\n", 2},
+        {"#@ 39915936000\n2272060800 10\n", 0},
+        {"#@ 399159360000\n2272060800 10\n", 0},
+        {"#@ 3991593600000\n2272060800 10\n", 1},
         {"2272060800 10\n", 2},                                 // no expiry
         {"#@ 3991593600\n# only comments\n", 3},                 // no entries
         {"", 1},

@@ -29,7 +29,7 @@ def row(text):
         shown = oracle.labels(utc, leap, scale)
         cells.append('"%s"' % oracle.iso(*shown) if shown else "NULL")
     gps = oracle.gps_micros(utc, leap)
-    return "    {%s, %s}," % (", ".join(cells), "%dLL" % gps if gps is not None else "NoGps")
+    return "    {{%s}, %s}," % (", ".join(cells), "%dLL" % gps if gps is not None else "NoGps")
 
 
 print("// Made by scales_table.py from the oracle in tests/oracle; do not edit.")

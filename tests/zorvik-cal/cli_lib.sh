@@ -11,9 +11,13 @@ export ZORVIK_CAL_NOW=1797076800 TZ=UTC0
 unset NO_COLOR
 
 # Windows sees the host's files on drive Z:.
-fixture() {
-  if [ -n "$emulator" ]; then echo "Z:$fixtures/$1"; else echo "$fixtures/$1"; fi
+host_file() {
+  case $program in
+    *.exe) echo "Z:$1" ;;
+    *) echo "$1" ;;
+  esac
 }
+fixture() { host_file "$fixtures/$1"; }
 
 # cal ARGS...: runs the program with stdin from $tmp/in (if any); $tmp/out, $tmp/err, $status.
 cal() {

@@ -28,6 +28,14 @@ expect_err_line "zorvik-cal: 2026-005..2026-001: the end lies before the start" 
 cal '1971-12-31..1972-01-01T00:00Z' --scale TAI --format '{iso}' --leap-seconds "$list"
 expect_status 1 "a date before 1972 in TAI"
 expect_err_line "zorvik-cal: 1971-12-31..1972-01-01T00:00Z: no TAI before 1972: TAI-UTC begins on 1972-01-01" "a date before 1972 in TAI"
+# The first day's 00:00:00 GLONASST is 0000-12-31T21:00:00Z: no instant of the calendar.
+cal 0001-01-01..0001-01-01T05:00Z 0001-01-02..0001-01-02T01:00 --scale GLONASST --step 1h --format '{iso} {year}' \
+    --leap-seconds "$list"
+expect_status 1 "the first day in GLONASST"
+expect_out $'\n0001-01-02T00:00:00 1\n0001-01-02T01:00:00 1\n0001-01-02T02:00:00 1\n0001-01-02T03:00:00 1\n0001-01-02T04:00:00 1\n' \
+  "the first day in GLONASST"
+expect_err_line "zorvik-cal: 0001-01-01..0001-01-01T05:00Z: 0001-01-01T00:00:00 GLONASST: before 0001-01-01" \
+  "the first day in GLONASST"
 
 for step in 0d 0s 0.0000001s 5x 15 1.5h -1d d ''; do
   cal 2026-001..2026-003 2026-12-12 --step "$step" --format '{doy}'
@@ -37,6 +45,14 @@ for step in 0d 0s 0.0000001s 5x 15 1.5h -1d d ''; do
 done
 cal 2026-001..2026-003 --step 0d --format '{doy}'
 expect_err_line "zorvik-cal: 2026-001..2026-003: --step 0d: the step must not be zero" "zero step"
+# A step as long as a line is cut in the range's message, which still says what is wrong with it.
+huge=$(printf '1%0600d' 0)
+cal 2026-001..2026-003 --step "${huge}s" --format '{doy}'
+expect_err_line "zorvik-cal: 2026-001..2026-003: --step ${huge:0:128}: the step is longer than 10000 years" "a long step"
+second=$(printf '%0600d' 1)
+cal 2026-001..2026-003 --step "${second}s" --format '{doy}'
+expect_err_line "zorvik-cal: 2026-001..2026-003: --step ${second:0:128} does not divide a range of dates into whole days" \
+  "a long step of one second"
 cal 2026-12-12 --step 5x --format '{doy}'
 expect_status 1 "a bad step without a range"
 expect_out $'346\n' "a bad step without a range"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real zorvik-cal from outside: batches with bad inputs, JSON, the labelled block, grids
 # with a fixed clock, colour, leap-second lists, the sheet (one line on Windows), usage errors.
-# Usage: cli_test.sh FIXTURE_DIR PROGRAM [EMULATOR]   (EMULATOR: the Windows build's wine-run.sh)
+# Usage: cli_test.sh FIXTURE_DIR PROGRAM [EMULATOR]   (EMULATOR: the Windows build's wine-run.sh, or
+# what runs a 32-bit Linux build where the kernel cannot)
 set -uo pipefail
 fixtures=$1
 program=$2
@@ -30,6 +31,26 @@ expect_status 1 "stdin"
 expect_out $'2026-12-12\n\n\n2026-12-12\n2026-12-12\n' "stdin"
 expect_err_line "zorvik-cal: line 2: 2026-02-30: February 2026 has 28 days" "stdin"
 expect_err_line "zorvik-cal: line 3: empty input" "stdin"
+
+echo "== lines longer than 1 MiB: reported and skipped, in the memory of one line"
+# A line of exactly 1 MiB still converts; one byte more is no input, and neither is the rest of a
+# stream without newlines (a binary file), which once grew the program's buffer without end and
+# came back whole in the message.
+python3 - "$tmp/in" <<'PY'
+import sys
+mib = 1 << 20
+one_mib = "mjd:61386." + "1" * (mib - 10)
+with open(sys.argv[1], "wb") as f:
+    f.write(("2026-12-12\n" + one_mib + "\n" + one_mib + "1\n2026-12-13\n").encode())
+    f.write(b"\0" * (20 * mib))
+PY
+cal - --format '{doy}' --leap-seconds "$(fixture leap-2036.list)"
+rm -f "$tmp/in"
+expect_status 1 "long lines"
+expect_out $'346\n346\n\n347\n\n' "long lines"
+expect_err_line "zorvik-cal: line 3: the line is longer than 1 MiB" "long lines"
+expect_err_line "zorvik-cal: line 5: the line is longer than 1 MiB" "long lines"
+[ "$(wc -c <"$tmp/err")" -lt 200 ] || fail "long lines: the messages do not repeat the lines"
 
 echo "== all good: exit status 0, options before or after the inputs"
 cal --format 'igs{gpsweek}{gpsday}.sp3 brdc{doy:03}0.{yy:02}n' 2026-12-12
@@ -75,6 +96,20 @@ grep -q "^zorvik-cal: warning: the leap-second list .*no-such.list cannot be ope
 expect_err_line "zorvik-cal: warning: the built-in leap-second table expired on 2026-06-28; GPS-UTC is the last one known and misses any leap second announced since (update tzdata or give --leap-seconds FILE)" "unreadable list: expiry"
 cal now --format '{gpsweek}' --leap-seconds "$(fixture leap-broken.list)"
 grep -q "leap-broken.list is not a leap-second list (line 3); using the table built in$" "$tmp/err" || fail "broken list"
+# A list longer than the program reads: cut at that length, its last entry would read 3 instead of
+# 37, and GPS-UTC would be -16 s.
+python3 - "$tmp/leap-long.list" <<'PY'
+import sys
+head = "#@\t4291747200\n2272060800\t10\n"
+last = "3692217600\t37\n"
+pad = (1 << 20) - 12 - len(head)
+comment = ("#" + "." * 99 + "\n") * (pad // 101)
+comment += "#" * (pad - len(comment) - 1) + "\n"
+open(sys.argv[1], "w").write(head + comment + last)
+PY
+cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(host_file "$tmp/leap-long.list")"
+expect_out $'561618\n' "a list larger than 1 MiB: the table built in"
+grep -q "leap-long.list is larger than 1 MiB; using the table built in$" "$tmp/err" || fail "a list larger than 1 MiB"
 ZORVIK_CAL_NOW=1782604799 cal now --json --leap-seconds "$(fixture leap-expired.list)"
 grep -q '"leap_seconds_expired":false' "$tmp/out" || fail "a second before the expiry the list is valid"
 [ ! -s "$tmp/err" ] || fail "no warning before the expiry"
@@ -170,6 +205,11 @@ cal gps10:400:6 --near 1990-01-01 --format '{gpsweek}'
 expect_out $'400\n' "--near"
 
 if [ -z "$emulator" ]; then
+  echo "== a folder for a list opens here, but cannot be read"
+  cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$fixtures"
+  expect_out $'561618\n' "a folder for a list: the table built in"
+  grep -q "the leap-second list .* cannot be read; using the table built in$" "$tmp/err" || fail "a folder for a list"
+
   echo "== on a terminal (a pseudo-terminal from script)"
   script -qec "$program" /dev/null >"$tmp/out" 2>&1 </dev/null
   grep -q $'\x1b\\[7m' "$tmp/out" || fail "a terminal gets today's highlight"
