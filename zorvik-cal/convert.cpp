@@ -14,15 +14,33 @@
 // reported and skipped, so that memory stays that of one block.
 enum { MaxLineLength = 1 << 20, MessageSize = 256 };
 
+// Inputs up to MaxShownInput bytes are shown whole in messages; a longer one (a pasted file, a
+// runaway number) by its first ShownInputStart bytes and its length, so that its message stays a
+// line one can read and what is wrong with it is not lost at the end of a megabyte.
+enum { MaxShownInput = 160, ShownInputStart = 100 };
+
+std::string ShownInput(const char *text, size_t length)
+{
+    if (length <= MaxShownInput)
+        return std::string(text, length);
+    size_t cut = ShownInputStart;
+    while (cut > 0 && ((unsigned char)text[cut] & 0xC0) == 0x80)   // never within a UTF-8 character
+        cut--;
+    char rest[64];
+    snprintf(rest, sizeof rest, "... (%llu bytes)", (unsigned long long)length);
+    return std::string(text, cut) + rest;
+}
+
 // A line of a stream is named by its number too; an empty input by its position alone.
 static void Report(const char *text, size_t length, const char *kind, int64_t number, const char *message)
 {
     if (length == 0)
         fprintf(stderr, "zorvik-cal: %s %lld: %s\n", kind, (long long)number, message);
     else if (strcmp(kind, "line") == 0)
-        fprintf(stderr, "zorvik-cal: line %lld: %.*s: %s\n", (long long)number, (int)length, text, message);
+        fprintf(stderr, "zorvik-cal: line %lld: %s: %s\n", (long long)number, ShownInput(text, length).c_str(),
+                message);
     else
-        fprintf(stderr, "zorvik-cal: %.*s: %s\n", (int)length, text, message);
+        fprintf(stderr, "zorvik-cal: %s: %s\n", ShownInput(text, length).c_str(), message);
 }
 
 void WriteRecord(Conversion *conversion, const char *input, size_t inputLength, const Record *record)

@@ -4,6 +4,8 @@
 
 #include <stdio.h>
 
+#include <string>
+
 #include "zorvik-cal/format_template.h"
 #include "zorvik-cal/inputs.h"
 #include "zorvik-cal/out_buffer.h"
@@ -29,6 +31,10 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
 // Every line of the stream (one longer than 1 MiB is reported and skipped); 0 when the stream
 // cannot be read to its end.
 int32_t ConvertStream(Conversion *conversion, FILE *stream);
+
+// What a message shows of an input: all of it, or the start of one longer than a line of a
+// terminal or two, with its length.
+std::string ShownInput(const char *text, size_t length);
 
 // The record of an input in the output form of the conversion; input is what JSON and the block
 // name it by.

@@ -41,13 +41,6 @@ size_t FindRangeDots(const char *text, size_t length)
     return length;
 }
 
-// What a message shows of an end or a step: as long as a line, it must still leave room for what
-// is wrong with it.
-static int ShownLength(size_t length)
-{
-    return (int)(length < MessageSize / 4 ? length : MessageSize / 4);
-}
-
 // One end, without the blanks around it; the message names it.
 static int32_t ReadEnd(const Conversion *conversion, const char *s, size_t n, Moment *moment, char *message,
                        size_t size)
@@ -65,7 +58,7 @@ static int32_t ReadEnd(const Conversion *conversion, const char *s, size_t n, Mo
     char problem[MessageSize / 2];   // as much as ConvertInput gives an input's message
     if (ParseInput(s, n, &conversion->context, moment, problem, sizeof problem))
         return 1;
-    snprintf(message, size, "%.*s: %s", ShownLength(n), s, problem);
+    snprintf(message, size, "%s: %s", ShownInput(s, n).c_str(), problem);
     return 0;
 }
 
@@ -75,8 +68,8 @@ static void DateRange(Conversion *conversion, const Moment *from, const Moment *
     char message[MessageSize];
     if (conversion->step.micros % MicrosPerDay != 0) {
         const std::string &step = conversion->step.text;
-        snprintf(message, sizeof message, "--step %.*s does not divide a range of dates into whole days",
-                 ShownLength(step.size()), step.c_str());
+        snprintf(message, sizeof message, "--step %s does not divide a range of dates into whole days",
+                 ShownInput(step.data(), step.size()).c_str());
         WriteFailure(conversion, text, length, kind, number, message);
         return;
     }
@@ -203,7 +196,7 @@ void ConvertRange(Conversion *conversion, const char *text, size_t length, size_
     conversion->ranges++;
     if (!conversion->step.good) {
         const std::string &step = conversion->step.text;
-        snprintf(message, sizeof message, "--step %.*s: %s", ShownLength(step.size()), step.c_str(),
+        snprintf(message, sizeof message, "--step %s: %s", ShownInput(step.data(), step.size()).c_str(),
                  conversion->step.problem.c_str());
         WriteFailure(conversion, text, length, kind, number, message);
         return;

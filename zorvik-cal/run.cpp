@@ -145,7 +145,9 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
     }
     // A bad --step is a bad input even when no range needed it.
     if (!conversion.step.good && conversion.ranges == 0) {
-        fprintf(stderr, "zorvik-cal: --step %s: %s\n", conversion.step.text.c_str(), conversion.step.problem.c_str());
+        const std::string &step = conversion.step.text;
+        fprintf(stderr, "zorvik-cal: --step %s: %s\n", ShownInput(step.data(), step.size()).c_str(),
+                conversion.step.problem.c_str());
         conversion.failures++;
     }
     return FinishOutput(conversion.failures > 0 ? ExitBadInput : 0);

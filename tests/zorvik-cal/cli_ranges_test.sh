@@ -48,11 +48,15 @@ expect_err_line "zorvik-cal: 2026-001..2026-003: --step 0d: the step must not be
 # A step as long as a line is cut in the range's message, which still says what is wrong with it.
 huge=$(printf '1%0600d' 0)
 cal 2026-001..2026-003 --step "${huge}s" --format '{doy}'
-expect_err_line "zorvik-cal: 2026-001..2026-003: --step ${huge:0:128}: the step is longer than 10000 years" "a long step"
+expect_err_line "zorvik-cal: 2026-001..2026-003: --step ${huge:0:100}... (602 bytes): the step is longer than 10000 years" \
+  "a long step"
 second=$(printf '%0600d' 1)
 cal 2026-001..2026-003 --step "${second}s" --format '{doy}'
-expect_err_line "zorvik-cal: 2026-001..2026-003: --step ${second:0:128} does not divide a range of dates into whole days" \
+expect_err_line "zorvik-cal: 2026-001..2026-003: --step ${second:0:100}... (601 bytes) does not divide a range of dates into whole days" \
   "a long step of one second"
+cal 2026-12-12 --step "${huge}s" --format '{doy}'
+expect_err_line "zorvik-cal: --step ${huge:0:100}... (602 bytes): the step is longer than 10000 years" \
+  "a long step without a range"
 cal 2026-12-12 --step 5x --format '{doy}'
 expect_status 1 "a bad step without a range"
 expect_out $'346\n' "a bad step without a range"

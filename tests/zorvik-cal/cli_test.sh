@@ -52,6 +52,20 @@ expect_err_line "zorvik-cal: line 3: the line is longer than 1 MiB" "long lines"
 expect_err_line "zorvik-cal: line 5: the line is longer than 1 MiB" "long lines"
 [ "$(wc -c <"$tmp/err")" -lt 200 ] || fail "long lines: the messages do not repeat the lines"
 
+echo "== a long bad input is named by its start and its length, and what is wrong with it kept"
+long=$(printf 'mjd:%0300dx' 7)
+cal "$long" 2026-12-12 --format '{doy}'
+expect_status 1 "long input"
+expect_out $'\n346\n' "long input"
+expect_err_line "zorvik-cal: ${long:0:100}... (305 bytes): MJD must be a number, like 61386 or 61386.25" "long input"
+# Not cut within a character: 99 ASCII bytes and then a two-byte é across the cut.
+accented="$(printf 'x%.0s' $(seq 99))é$(printf 'y%.0s' $(seq 100))"
+printf '%s\n' "$accented" >"$tmp/in"
+cal - --format '{doy}'
+rm -f "$tmp/in"
+expected_start="zorvik-cal: line 1: $(printf 'x%.0s' $(seq 99))... (201 bytes): not a date or instant"
+[[ "$(head -n 1 "$tmp/err")" == "$expected_start"* ]] || fail "long input cut before a character: $(head -c 300 "$tmp/err")"
+
 echo "== all good: exit status 0, options before or after the inputs"
 cal --format 'igs{gpsweek}{gpsday}.sp3 brdc{doy:03}0.{yy:02}n' 2026-12-12
 expect_status 0 "format first"
