@@ -153,12 +153,17 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
     return FinishOutput(conversion.failures > 0 ? ExitBadInput : 0);
 }
 
-// The sheet is drawn with cairo, which the Windows console build goes without.
+// The sheet is drawn with cairo, which the Windows console build and the 32-bit Linux test build
+// go without.
 static int32_t Sheet(const CalOptions &options)
 {
 #ifndef ZORVIK_SHEET
     (void)options;
+#ifdef _WIN32
     fprintf(stderr, "zorvik-cal: --sheet: the sheet is made by the Linux build of zorvik-cal\n");
+#else
+    fprintf(stderr, "zorvik-cal: --sheet: this build of zorvik-cal was made without cairo, which draws the sheet\n");
+#endif
     return ExitUsage;
 #else
     int32_t nearMjd;

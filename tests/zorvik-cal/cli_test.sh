@@ -184,13 +184,19 @@ cal 13 2026
 expect_status 2 "month 13"
 
 echo "== the year on one page (read back in depth by sheet_test.py)"
+# ZORVIK_CAL_SHEET=no (from CTest): a build without cairo, the Windows one or the 32-bit Linux one.
 cal 2026 --sheet "$tmp/sheet.pdf" --paper letter --mark today
-if [ -n "$emulator" ]; then
-  expect_status 2 "--sheet on Windows"
-  expect_out "" "--sheet on Windows"
-  [ "$(cat "$tmp/err")" = "zorvik-cal: --sheet: the sheet is made by the Linux build of zorvik-cal" ] ||
-    fail "--sheet on Windows: one line that says where the sheet is made"
-  [ ! -e "$tmp/sheet.pdf" ] || fail "--sheet on Windows: no file"
+if [ "${ZORVIK_CAL_SHEET:-yes}" = no ]; then
+  expect_status 2 "--sheet without cairo"
+  expect_out "" "--sheet without cairo"
+  if [[ "$program" == *.exe ]]; then
+    [ "$(cat "$tmp/err")" = "zorvik-cal: --sheet: the sheet is made by the Linux build of zorvik-cal" ] ||
+      fail "--sheet on Windows: one line that says where the sheet is made"
+  else
+    [ "$(wc -l <"$tmp/err")" = 1 ] && grep -q "^zorvik-cal: --sheet: .*without cairo" "$tmp/err" ||
+      fail "--sheet without cairo: one line that says why"
+  fi
+  [ ! -e "$tmp/sheet.pdf" ] || fail "--sheet without cairo: no file"
 else
   expect_status 0 "--sheet"
   [ "$(head -c 5 "$tmp/sheet.pdf")" = "%PDF-" ] || fail "--sheet: a PDF"
