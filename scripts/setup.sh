@@ -14,7 +14,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev dpkg-dev
   strip-nondeterminism unzip time
   pkgconf libcairo2-dev libpng-dev fonts-dejavu-core poppler-utils librsvg2-bin
-  clang libclang-rt-14-dev
+  # llvm brings llvm-symbolizer: without it a sanitizer's report has no file names and lines, and
+  # every run that LeakSanitizer looks at warns on standard error.
+  clang libclang-rt-14-dev llvm
 )
 if [ "${1:-}" = m32 ]; then
   packages+=(gcc-multilib g++-multilib qemu-user)
