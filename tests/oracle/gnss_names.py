@@ -90,12 +90,13 @@ def period_seconds(text, start):
 
 def sampling_seconds(text):
     """The seconds between records of a sampling like 30S, 05M, 01Z (1 Hz), 05Z (5 Hz), 01C
-    (100 Hz): an int when whole, else a float of the microseconds; None for 00U."""
+    (100 Hz): an int when whole, else a float of the microseconds, rounded half up; None for 00U."""
     count, unit = int(text[:2]), text[2]
     if unit == "U":
         return None
     if unit in "CZ":
-        micros = 10**6 // (count * (100 if unit == "C" else 1))
+        hertz = count * (100 if unit == "C" else 1)
+        micros = (2 * 10**6 + hertz) // (2 * hertz)
         return micros // 10**6 if micros % 10**6 == 0 else micros / 10**6
     return count * {"S": 1, "M": 60, "H": 3600, "D": 86400}[unit]
 
