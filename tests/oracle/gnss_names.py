@@ -138,7 +138,7 @@ def _rinex2(name, station, start, seconds, file_type, compression, upper):
         # Station as it is, the file and type letters (the only letters the name adds) in capitals.
         name = station + name[4:].upper()
     return (name + compression,
-            Facts(start, "rinex2", station, "", "", seconds, None, name[-1], "crx" if file_type == "d" else "rnx",
+            Facts(start, "rinex-short", station, "", "", seconds, None, name[-1], "crx" if file_type == "d" else "rnx",
                   compression_of(compression)))
 
 
@@ -155,7 +155,7 @@ def rinex3(station, source, t, period, data_type, sampling=None, fmt="rnx", comp
     if sampling is not None:
         name += "_" + sampling
     name += "_%s.%s%s" % (data_type, fmt, compression)
-    return (name, Facts(start, "rinex3", station, period, sampling or "", period_seconds(period, start),
+    return (name, Facts(start, "rinex-long", station, period, sampling or "", period_seconds(period, start),
                         sampling_seconds(sampling) if sampling else None, data_type, fmt,
                         compression_of(compression)))
 
