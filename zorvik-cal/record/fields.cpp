@@ -4,28 +4,44 @@
 static const char *const FieldNames[FieldNone] = {
     "year", "yy", "month", "day", "doy", "weekday", "wd", "mjd", "jd", "gpsweek", "gpsweek10", "gpsday",
     "gpssow", "isoyear", "isoweek", "isoday", "galweek", "bdsweek", "unix", "hour", "minute", "second", "sec",
-    "sod", "session", "quarter", "iso", "decyear", "tai_utc", "sinex"};
+    "sod", "session", "quarter", "iso", "decyear", "tai_utc", "sinex", "station", "period", "sampling", "*"};
 
 enum { MaxTemplateSize = 16384 };
 
-// name or name:0N
+const char *FieldNameText(FieldName field)
+{
+    return FieldNames[field];
+}
+
+// What follows the colon: 0N (zeros to N digits), upper or lower.
+static int32_t ReadFieldOption(const std::string &spec, const std::string &option, TemplatePiece *piece,
+                               std::string *message)
+{
+    if (option == "upper" || option == "lower") {
+        piece->letterCase = option == "upper" ? CaseUpper : CaseLower;
+        return 1;
+    }
+    int32_t digits = 0;
+    for (size_t i = 1; i < option.size() && i < 3 && option[i] >= '0' && option[i] <= '9'; i++)
+        digits = (i == 1 ? 0 : digits * 10) + (option[i] - '0');
+    if (option.size() < 2 || option.size() > 3 || option[0] != '0' ||
+        option.find_first_not_of("0123456789") != std::string::npos || digits < 1 || digits > MaxZeroPad) {
+        *message = "{" + spec + "}: padding must be :0N with N from 1 to 20, like {doy:03}";
+        return 0;
+    }
+    piece->zeroPadTo = digits;
+    return 1;
+}
+
+// name, name:0N, name:upper or name:lower
 static int32_t ReadField(const std::string &spec, TemplatePiece *piece, std::string *message)
 {
     size_t colon = spec.find(':');
     std::string name = spec.substr(0, colon);
     piece->zeroPadTo = 0;
-    if (colon != std::string::npos) {
-        std::string pad = spec.substr(colon + 1);
-        int32_t digits = 0;
-        for (size_t i = 1; i < pad.size() && i < 3 && pad[i] >= '0' && pad[i] <= '9'; i++)
-            digits = (i == 1 ? 0 : digits * 10) + (pad[i] - '0');
-        if (pad.size() < 2 || pad.size() > 3 || pad[0] != '0' || pad.find_first_not_of("0123456789") != std::string::npos ||
-            digits < 1 || digits > MaxZeroPad) {
-            *message = "{" + spec + "}: padding must be :0N with N from 1 to 20, like {doy:03}";
-            return 0;
-        }
-        piece->zeroPadTo = digits;
-    }
+    piece->letterCase = CaseAsIs;
+    if (colon != std::string::npos && !ReadFieldOption(spec, spec.substr(colon + 1), piece, message))
+        return 0;
     for (int32_t i = 0; i < FieldNone; i++) {
         if (name == FieldNames[i]) {
             piece->field = (FieldName)i;
@@ -34,7 +50,7 @@ static int32_t ReadField(const std::string &spec, TemplatePiece *piece, std::str
     }
     *message = "{" + spec + "}: unknown field; the fields are year yy month day doy weekday wd mjd jd "
                "gpsweek gpsweek10 gpsday gpssow isoyear isoweek isoday galweek bdsweek unix hour minute second "
-               "sec sod session quarter iso decyear tai_utc sinex";
+               "sec sod session quarter iso decyear tai_utc sinex station period sampling, and * for --parse";
     return 0;
 }
 
@@ -71,6 +87,7 @@ int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::
     }
     piece.field = FieldNone;
     piece.zeroPadTo = 0;
+    piece.letterCase = CaseAsIs;
     compiled->pieces.push_back(piece);
     compiled->lineBound = 1;
     for (const TemplatePiece &p : compiled->pieces)

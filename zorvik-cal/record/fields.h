@@ -17,19 +17,30 @@ enum FieldName {
     FieldYear, FieldYy, FieldMonth, FieldDay, FieldDoy, FieldWeekday, FieldWd, FieldMjd, FieldJd,
     FieldGpsWeek, FieldGpsWeek10, FieldGpsDay, FieldGpsSow, FieldIsoYear, FieldIsoWeek, FieldIsoDay,
     FieldGalWeek, FieldBdsWeek, FieldUnix, FieldHour, FieldMinute, FieldSecond, FieldSec, FieldSod,
-    FieldSession, FieldQuarter, FieldIso, FieldDecYear, FieldTaiUtc, FieldSinex, FieldNone
+    FieldSession, FieldQuarter, FieldIso, FieldDecYear, FieldTaiUtc, FieldSinex,
+    // What a file name says: empty for every other input.
+    FieldStation, FieldPeriod, FieldSampling,
+    // {*}, any text: only --parse reads it, --format has nothing to write for it.
+    FieldAny, FieldNone
 };
+
+// {station:upper}, {station:lower}: the field's letters turned.
+enum LetterCase { CaseAsIs, CaseUpper, CaseLower };
 
 struct TemplatePiece {
     std::string literal;   // written before the field
     FieldName field;       // FieldNone for the text after the last field
     int32_t zeroPadTo;     // digits of the whole part, 0 for none
+    LetterCase letterCase;
 };
 
 struct FormatTemplate {
     std::vector<TemplatePiece> pieces;
     size_t lineBound;      // the longest line it can make
 };
+
+// The name of a field as templates write it ("doy", "*").
+const char *FieldNameText(FieldName field);
 
 // 1 and the compiled template, or 0 and what is wrong with it.
 int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::string *message);

@@ -9,6 +9,7 @@
 #include "calendar/scales.h"
 #include "calendar/time_scales.h"
 #include "calendar/weeks.h"
+#include "zorvik-cal/record/file_facts.h"
 
 // What an input names: a whole UTC day, or an instant.
 struct Moment {
@@ -18,6 +19,7 @@ struct Moment {
     CivilDate civil;
     Instant at;           // an instant
     int32_t fractionDigits;   // decimals its seconds were written with (at most 6), for {sec}
+    FileFacts file;           // what a file name says beside its start
 };
 
 // An instant's date and clock fields are its labels in the record's scale; a date's are its own,
@@ -39,6 +41,7 @@ struct Record {
     int32_t gpsMinusUtc;
     int32_t taiMinusUtc;     // -1 when none (before 1972, or a date converted without the table)
     Instant at;              // an instant's
+    FileFacts file;          // the moment's
 };
 
 // 1 and the record of the moment shown in scale, or 0 and why it cannot be (an instant before

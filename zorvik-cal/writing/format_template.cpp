@@ -5,32 +5,12 @@
 
 #include "zorvik-cal/writing/texts.h"
 
-// The value of a field that is a whole number: 1 and the value, -1 when it is null (a week before
-// its system's epoch, TAI-UTC before 1972), or 0 for a field of another kind.
-static int32_t IntegerValue(FieldName field, const Record *r, int64_t *value)
+// A text the record holds (a file name's station ...), NUL-terminated and shorter than a field's.
+static size_t CopiedText(char *text, const char *held)
 {
-    switch (field) {
-    case FieldYear: *value = r->year; return 1;
-    case FieldYy: *value = r->year % 100; return 1;
-    case FieldMonth: *value = r->month; return 1;
-    case FieldDay: *value = r->day; return 1;
-    case FieldDoy: *value = r->doy; return 1;
-    case FieldWd: *value = r->weekday; return 1;
-    case FieldGpsWeek: *value = r->gpsWeek; break;
-    case FieldGpsWeek10: *value = r->gpsWeek < 0 ? -1 : r->gpsWeek % 1024; break;
-    case FieldGpsDay: *value = r->gpsDay; break;
-    case FieldIsoYear: *value = IsoWeekOfRecord(r).year; return 1;
-    case FieldIsoWeek: *value = IsoWeekOfRecord(r).week; return 1;
-    case FieldIsoDay: *value = IsoWeekOfRecord(r).day; return 1;
-    case FieldGalWeek: *value = r->galWeek; break;
-    case FieldBdsWeek: *value = r->bdsWeek; break;
-    case FieldHour: *value = r->hour; return 1;
-    case FieldMinute: *value = r->minute; return 1;
-    case FieldSecond: *value = r->second; return 1;
-    case FieldTaiUtc: *value = r->taiMinusUtc; break;
-    default: return 0;
-    }
-    return *value < 0 ? -1 : 1;
+    size_t n = strlen(held);
+    memcpy(text, held, n);
+    return n;
 }
 
 // The fields that are not whole numbers.
@@ -59,7 +39,22 @@ static size_t TextField(char *text, FieldName field, const Record *r)
     case FieldIso: return WriteIso(text, r);
     case FieldDecYear: return WriteDecimalYear(text, r);
     case FieldSinex: return WriteSinex(text, r);
+    case FieldStation: return CopiedText(text, r->file.station);
+    case FieldPeriod: return CopiedText(text, r->file.period);
+    case FieldSampling: return CopiedText(text, r->file.sampling);
     default: return 0;
+    }
+}
+
+// {station:upper}, {weekday:lower}: only letters change.
+static void TurnLetters(char *text, size_t n, LetterCase letterCase)
+{
+    for (size_t i = 0; i < n; i++) {
+        char c = text[i];
+        if (letterCase == CaseUpper && c >= 'a' && c <= 'z')
+            text[i] = (char)(c - 'a' + 'A');
+        else if (letterCase == CaseLower && c >= 'A' && c <= 'Z')
+            text[i] = (char)(c - 'A' + 'a');
     }
 }
 
@@ -113,12 +108,14 @@ static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
 static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r)
 {
     int64_t value;
-    int32_t kind = IntegerValue(piece.field, r, &value);
-    if (kind > 0)
+    FieldValueKind kind = WholeFieldValue(piece.field, r, &value);
+    if (kind == ValueWhole)
         return WritePaddedInteger(text, value, piece.zeroPadTo);
-    if (kind < 0)
+    if (kind == ValueNull)
         return 0;
     size_t n = TextField(text, piece.field, r);
+    if (piece.letterCase != CaseAsIs)
+        TurnLetters(text, n, piece.letterCase);
     return piece.zeroPadTo ? PadWithZeros(text, n, piece.zeroPadTo) : n;
 }
 
@@ -136,6 +133,7 @@ void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day,
         }
         piece.field = general.field;
         piece.zeroPadTo = general.zeroPadTo;
+        piece.letterCase = general.letterCase;
         special->pieces.push_back(piece);
         piece.literal.clear();
     }

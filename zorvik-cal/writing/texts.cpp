@@ -50,22 +50,6 @@ static size_t WriteMillionths(char *text, int64_t millionths)
     return WriteFixed(text, millionths, 1000000, 6, 6);
 }
 
-// The microsecond before an inserted second stands for all of it.
-static int64_t DayMicrosUpToInsertion(const Record *r)
-{
-    return r->leapSecond ? r->microsOfDay - r->fractionMicros - 1 : r->microsOfDay;
-}
-
-int64_t MjdMillionths(const Record *r)
-{
-    return (int64_t)r->mjd * 1000000 + DayMicrosUpToInsertion(r) / 86400;
-}
-
-int64_t SecondsOfDayMicros(const Record *r)
-{
-    return ((int64_t)r->hour * 3600 + r->minute * 60 + r->second) * MicrosPerSecond + r->fractionMicros;
-}
-
 size_t WriteMjd(char *text, const Record *r)
 {
     return r->instant ? WriteMillionths(text, MjdMillionths(r)) : WriteInteger(text, r->mjd);
@@ -116,11 +100,6 @@ size_t WriteUtc(char *text, const Record *r)
 size_t WriteIso(char *text, const Record *r)
 {
     return WriteLabels(text, r->labels, r->fractionDigits, r->scale == ScaleUtc);
-}
-
-int64_t DecimalYearOfRecord(const Record *r)
-{
-    return DecimalYearMillionths(r->year, r->doy, DayMicrosUpToInsertion(r));
 }
 
 size_t WriteDecimalYear(char *text, const Record *r)
