@@ -7,6 +7,7 @@
 #include "zorvik-cal/reading/date_times.h"
 #include "zorvik-cal/reading/dates.h"
 #include "zorvik-cal/reading/epochs.h"
+#include "zorvik-cal/reading/file_names.h"
 #include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/words.h"
 
@@ -18,6 +19,15 @@ static int32_t HasPrefix(const char *s, size_t n, const char *prefix, size_t pre
 static int32_t IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+static int32_t AllDigits(const char *s, size_t n)
+{
+    for (size_t i = 0; i < n; i++) {
+        if (!IsDigit(s[i]))
+            return 0;
+    }
+    return 1;
 }
 
 // The forms that start with the year; 0 with *known 0 when none does.
@@ -41,6 +51,10 @@ static int32_t YearFirst(const char *s, size_t n, const InputContext *context, M
         return ReadSinexEpoch(s, n, context, moment, message, size);
     if (n > 4 && (s[2] == ' ' || s[4] == ' '))
         return ReadRinexEpoch(s, n, context, moment, message, size);
+    for (size_t dateLength = 8; dateLength >= 7; dateLength--) {   // 20261212T1345, 2026346T1345
+        if (n > dateLength + 1 && (s[dateLength] == 'T' || s[dateLength] == 't') && AllDigits(s, dateLength))
+            return ReadBasicDateTime(s, n, dateLength, context, moment, message, size);
+    }
     *known = 0;
     return 0;
 }
@@ -48,10 +62,16 @@ static int32_t YearFirst(const char *s, size_t n, const InputContext *context, M
 int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                    size_t size)
 {
+    moment->file = FileFacts();
     if (n == 0)
         return Fail(message, size, "empty input");
+    int32_t known;
+    if (IsPath(s, n)) {
+        int32_t good = ReadFileName(s, n, context, moment, message, size, &known);
+        if (known)
+            return good;
+    }
     if (IsDigit(s[0])) {
-        int32_t known;
         int32_t good = YearFirst(s, n, context, moment, message, size, &known);
         if (known)
             return good;
@@ -68,5 +88,10 @@ int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment 
         return ReadGpsTime(s + 5, n - 5, context, moment, message, size);
     if (HasPrefix(s, n, "unix:", 5))
         return ReadUnix(s + 5, n - 5, context, moment, message, size);
+    if (memchr(s, '.', n)) {
+        int32_t good = ReadFileName(s, n, context, moment, message, size, &known);
+        if (known)
+            return good;
+    }
     return ReadWord(s, n, context, moment, message, size);
 }

@@ -33,12 +33,18 @@ int32_t ReadDigits(const char *text, size_t length, int64_t *value)
 
 int32_t ReadDecimal(const char *text, size_t length, int32_t allowSign, Decimal *number)
 {
+    return ReadDecimalWithPoint(text, length, allowSign, '.', number);
+}
+
+int32_t ReadDecimalWithPoint(const char *text, size_t length, int32_t allowSign, char pointCharacter,
+                             Decimal *number)
+{
     number->negative = allowSign && length > 0 && text[0] == '-';
     if (number->negative) {
         text++;
         length--;
     }
-    const char *point = (const char *)memchr(text, '.', length);
+    const char *point = (const char *)memchr(text, pointCharacter, length);
     size_t wholeLength = point ? (size_t)(point - text) : length;
     if (!ReadDigits(text, wholeLength, &number->whole))
         return 0;

@@ -189,7 +189,7 @@ TEST(Inputs, DateTimesThatNameNoInstant)
         {"1970 01 01 00 00 00.0", ScaleBdt, "no BDT before 1972: TAI-UTC begins on 1972-01-01"},
         {"2026-12-12T13:45Z GPST", ScaleUtc, "a time with Z or a zone offset is UTC: no scale after it"},
         {"2026-12-12T13:45+01:00 UTC", ScaleUtc, "a time with Z or a zone offset is UTC: no scale after it"},
-        {"2026-12-12T13:45 gpst", ScaleUtc, "gpst is not a time scale (scales: UTC TAI TT GPST GST BDT GLONASST)"},
+        {"2026-12-12T13:45 gpsx", ScaleUtc, "gpsx is not a time scale (scales: UTC TAI TT GPST GST BDT GLONASST)"},
         {"2026-12-12T13:45+2", ScaleUtc, "a zone offset is +hh:mm, +hhmm or +hh (or with -)"},
         {"2026-12-12T13:45+02:", ScaleUtc, "a zone offset is +hh:mm, +hhmm or +hh (or with -)"},
         {"2026-12-12T13:45+24:00", ScaleUtc, "a zone offset must be within -23:59 and +23:59"},
