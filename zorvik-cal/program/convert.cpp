@@ -173,6 +173,7 @@ int32_t ConvertStream(Conversion *conversion, FILE *stream)
     size_t kept = 0;
     int64_t line = 0;
     int32_t skipping = 0;   // the rest of a line too long to convert, already reported
+    int32_t first = 1;
     for (;;) {
         if (kept == block.size()) {
             WriteFailure(conversion, block.data(), 0, "line", ++line, "the line is longer than 1 MiB");
@@ -183,6 +184,11 @@ int32_t ConvertStream(Conversion *conversion, FILE *stream)
         size_t filled = kept + got;
         size_t start = 0;
         const char *data = block.data();
+        // A file saved by Windows Notepad starts with a UTF-8 byte-order mark, which is no part of
+        // its first line.
+        if (first && filled >= 3 && memcmp(data, "\xEF\xBB\xBF", 3) == 0)
+            start = 3;
+        first = 0;
         if (skipping) {
             const char *eol = (const char *)memchr(data, '\n', filled);
             start = eol ? (size_t)(eol - data) + 1 : filled;

@@ -42,7 +42,9 @@ static int32_t ReadListFile(const char *path, LeapTable *table, std::string *rea
         *reason = "is larger than 1 MiB";
         return 0;
     }
-    int32_t badLine = ParseLeapSecondList(text.data(), length, table);
+    // A list saved by Windows Notepad starts with a UTF-8 byte-order mark.
+    size_t start = length >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    int32_t badLine = ParseLeapSecondList(text.data() + start, length - start, table);
     if (badLine != 0) {
         *reason = "is not a leap-second list (line " + std::to_string(badLine) + ")";
         return 0;

@@ -112,7 +112,7 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     options->step = "1d";
     app.add_option("--scale", options->scale, "the time scale instants are shown in (and RINEX/SINEX epochs read in)")
         ->option_text("SCALE")
-        ->check(CLI::IsMember({"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST"}));
+        ->transform(CLI::IsMember({"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST"}, CLI::ignore_case));
     app.add_option("--step", options->step, "between the dates or instants of FROM..TO: N and s, m, h, d or w")
         ->option_text("STEP");
     app.add_flag("-3", three, "the previous, current and next month");
