@@ -69,6 +69,7 @@ void BeginConversion(Conversion *conversion, OutputForm form, const FormatTempla
     conversion->datesNeedTable = form == OutputTemplate && TemplateUsesField(conversion->compiled, FieldTaiUtc);
     conversion->step = ReadRangeStep(step);
     conversion->ranges = 0;
+    conversion->cover = 0;
     conversion->out = out;
     conversion->written = 0;
     conversion->failures = 0;
@@ -133,6 +134,7 @@ static void ConvertRange(Conversion *conversion, const char *text, size_t length
     request.step = &conversion->step;
     request.datesNeedTable = conversion->datesNeedTable;
     request.needsInstant = conversion->form != OutputTemplate || TemplateNeedsInstant(conversion->compiled);
+    request.cover = conversion->cover;
     RangeWriter writer;
     writer.conversion = conversion;
     writer.haveDay = 0;

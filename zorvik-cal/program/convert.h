@@ -21,6 +21,7 @@ struct Conversion {
     int32_t datesNeedTable;     // a template with {tai_utc} asks the leap-second table for dates too
     RangeStep step;
     int64_t ranges;             // FROM..TO inputs so far
+    int32_t cover;              // --cover: ranges give the files that overlap them
     OutBuffer *out;
     // 64 bits: a stream of 2^31 bad lines must still end with a failure.
     int64_t written;     // records so far

@@ -115,6 +115,9 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
         ->transform(CLI::IsMember({"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST"}, CLI::ignore_case));
     app.add_option("--step", options->step, "between the dates or instants of FROM..TO: N and s, m, h, d or w")
         ->option_text("STEP");
+    bool cover = false;
+    app.add_flag("--cover", cover, "FROM..TO gives the files of length --step that overlap it, from the one "
+                                   "that holds FROM");
     app.add_flag("-3", three, "the previous, current and next month");
     AddSheetOptions(&app, options);
     app.add_option("inputs", options->inputs, "dates, instants, or MONTH YEAR, YEAR, -")->option_text("INPUT...");
@@ -128,5 +131,6 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     options->json = json;
     options->hasFormat = formatOption->count() > 0;
     options->threeMonths = three;
+    options->cover = cover;
     return 1;
 }

@@ -17,6 +17,7 @@ struct CalOptions {
     std::string leapList;    // empty: the system's list
     std::string scale;       // UTC, TAI, TT, GPST, GST, BDT, GLONASST
     std::string step;        // of ranges: N and a unit, s m h d w
+    int32_t cover;           // ranges give the starts of the files of length step that overlap them
     // The year on one page: zorvik-cal YEAR --sheet FILE.
     int32_t hasSheet;
     std::string sheet;       // a file, or - for standard output

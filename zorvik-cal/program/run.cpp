@@ -127,6 +127,7 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
     InputContext context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, scale};
     Conversion conversion;
     BeginConversion(&conversion, form, options.hasFormat ? &compiled : NULL, context, options.step, &out);
+    conversion.cover = options.cover;
     const std::vector<std::string> &inputs = options.inputs;
     if (inputs.size() == 1 && inputs[0] == "-") {
         if (!ConvertStream(&conversion, input)) {
