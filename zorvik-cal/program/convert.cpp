@@ -9,6 +9,7 @@
 #include "zorvik-cal/program/ranges.h"
 #include "zorvik-cal/reading/inputs.h"
 #include "zorvik-cal/reading/shown_input.h"
+#include "zorvik-cal/reading/template_reader.h"
 #include "zorvik-cal/writing/block_output.h"
 #include "zorvik-cal/writing/format_template.h"
 #include "zorvik-cal/writing/json_output.h"
@@ -70,6 +71,7 @@ void BeginConversion(Conversion *conversion, OutputForm form, const FormatTempla
     conversion->step = ReadRangeStep(step);
     conversion->ranges = 0;
     conversion->cover = 0;
+    conversion->parse = NULL;
     conversion->out = out;
     conversion->written = 0;
     conversion->failures = 0;
@@ -151,7 +153,8 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         text++;
         length--;
     }
-    size_t dots = FindRangeDots(text, length);
+    // Through a template, the whole input is what the template reads: no ranges.
+    size_t dots = conversion->parse ? length : FindRangeDots(text, length);
     if (dots < length) {
         ConvertRange(conversion, text, length, dots, kind, number);
         return;
@@ -160,7 +163,10 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
     char message[MessageSize];
     Record record;
     const InputContext *context = &conversion->context;
-    if (ParseInput(text, length, context, &moment, message, sizeof message) &&
+    int32_t read = conversion->parse
+                       ? ReadThroughTemplate(*conversion->parse, text, length, context, &moment, message, sizeof message)
+                       : ParseInput(text, length, context, &moment, message, sizeof message);
+    if (read &&
         RecordInScale(&moment, context->scale, conversion->datesNeedTable ? context->leapTable() : NULL, &record,
                       message, sizeof message))
         WriteRecord(conversion, text, length, &record);

@@ -102,6 +102,9 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     CLI::Option *formatOption = app.add_option("--format", options->format, "one line per input from TEMPLATE")
         ->option_text("TEMPLATE")
         ->excludes(jsonOption);
+    CLI::Option *parseOption = app.add_option("--parse", options->parse, "read every input through TEMPLATE, the "
+                                              "inverse of --format: {*} is any text")
+        ->option_text("TEMPLATE");
     app.add_option("--color", options->color, "highlight today: auto (on a terminal), always, never")
         ->option_text("WHEN")
         ->check(CLI::IsMember({"auto", "always", "never"}));
@@ -130,6 +133,7 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     }
     options->json = json;
     options->hasFormat = formatOption->count() > 0;
+    options->hasParse = parseOption->count() > 0;
     options->threeMonths = three;
     options->cover = cover;
     return 1;

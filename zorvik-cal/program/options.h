@@ -11,6 +11,8 @@ struct CalOptions {
     int32_t json;
     int32_t hasFormat;
     std::string format;
+    int32_t hasParse;
+    std::string parse;       // --parse: the template every input is read through
     std::string color;       // auto, always, never
     std::string near;        // empty: today
     int32_t threeMonths;

@@ -12,6 +12,7 @@
 #include "zorvik-cal/program/sheet_command.h"
 #endif
 #include "zorvik-cal/reading/inputs.h"
+#include "zorvik-cal/reading/template_reader.h"
 #include "zorvik-cal/reading/shown_input.h"
 #include "zorvik-cal/writing/grid.h"
 #include "zorvik-cal/writing/terminal.h"
@@ -119,6 +120,11 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
     std::string message;
     if (options.hasFormat && !CompileTemplate(options.format, &compiled, &message))
         return UsageError("--format: " + message);
+    if (options.hasFormat && TemplateUsesField(compiled, FieldAny))
+        return UsageError("--format: {*} stands for any text that --parse reads; --format has none to write");
+    ReadPlan plan;
+    if (options.hasParse && !CompileParseTemplate(options.parse, &plan, &message))
+        return UsageError("--parse: " + message);
     int32_t nearMjd;
     if (!NearMjd(options, &nearMjd))
         return ExitUsage;
@@ -128,6 +134,7 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
     Conversion conversion;
     BeginConversion(&conversion, form, options.hasFormat ? &compiled : NULL, context, options.step, &out);
     conversion.cover = options.cover;
+    conversion.parse = options.hasParse ? &plan : NULL;
     const std::vector<std::string> &inputs = options.inputs;
     if (inputs.size() == 1 && inputs[0] == "-") {
         if (!ConvertStream(&conversion, input)) {
