@@ -32,7 +32,7 @@ _zorvik_cal()
     --leap-seconds)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return ;;
-    --format|--near)
+    --format|--parse|--near)
         COMPREPLY=()
         return ;;
     esac
