@@ -183,7 +183,7 @@ static int32_t ReadShortName(const char *s, size_t n, const InputContext *contex
                  title, s[7]);
         return 0;
     }
-    if (n == 14 && start.minute % 15 != 0) {
+    if (n == 14 && (start.minute % 15 != 0 || start.minute > 45)) {
         snprintf(message, size, "%s: minute %02d, but 15-minute files start at 00, 15, 30 or 45", title,
                  (int)start.minute);
         return 0;
