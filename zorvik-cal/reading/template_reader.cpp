@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "calendar/file_names.h"
+#include "calendar/label_steps.h"
 #include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/template_sources.h"
 #include "zorvik-cal/record/values.h"
@@ -31,6 +32,7 @@ static int32_t CheckNeeds(const ReadPlan &plan, std::string *message)
     // Fields of a day, which a year, month or week alone do not give.
     int32_t day = instant || (year && Has(plan, FieldDoy)) || (year && Has(plan, FieldMonth) && Has(plan, FieldDay)) ||
                   (isoWeek && Has(plan, FieldIsoDay)) || (gpsWeek && Has(plan, FieldGpsDay));
+    int32_t otherDay = instant || (isoWeek && Has(plan, FieldIsoDay)) || (gpsWeek && Has(plan, FieldGpsDay));
     int32_t dayField = Has(plan, FieldWeekday) || Has(plan, FieldWd) || Has(plan, FieldIsoDay) ||
                        Has(plan, FieldGpsDay) || Has(plan, FieldDay) || Has(plan, FieldDoy) ||
                        Has(plan, FieldTaiUtc) || Has(plan, FieldHour) || Has(plan, FieldSession) || Has(plan, FieldSod);
@@ -42,7 +44,7 @@ static int32_t CheckNeeds(const ReadPlan &plan, std::string *message)
                               "{isoyear} with {isoweek}, {iso}, {sinex} or {unix}"},
         {Has(plan, FieldMonth) && !year && !wholeDate, "{month} needs {year} or {yy}"},
         {Has(plan, FieldDay) && !Has(plan, FieldMonth) && !wholeDate, "{day} needs {month}"},
-        {Has(plan, FieldDoy) && !year && !instant && !gpsWeek, "{doy} needs {year} or {yy}"},
+        {Has(plan, FieldDoy) && !year && !otherDay, "{doy} needs {year} or {yy}"},
         {Has(plan, FieldIsoWeek) && !Has(plan, FieldIsoYear) && !year && !wholeDate, "{isoweek} needs {isoyear}"},
         {Has(plan, FieldGpsDay) && !gpsWeek && !year && !instant, "{gpsday} needs {gpsweek}"},
         {Has(plan, FieldGpsSow) && !gpsWeek, "{gpssow} needs {gpsweek}"},
@@ -151,10 +153,25 @@ static int32_t Verify(const TemplateReading &reading, const TemplateSources &sou
                      : IsClockField(token.field) && sources.clock >= 0 ? sources.clock : sources.date;
         if (by < 0 || (size_t)by == i)
             by = sources.clock >= 0 ? sources.clock : sources.date;
-        snprintf(message, size, "%s and %s disagree", Named(reading, i).c_str(), Named(reading, (size_t)by).c_str());
+        if (by < 0 || (size_t)by == i)
+            snprintf(message, size, "%s disagrees with the other fields", Named(reading, i).c_str());
+        else
+            snprintf(message, size, "%s and %s disagree", Named(reading, i).c_str(), Named(reading, (size_t)by).c_str());
         return 0;
     }
     return 1;
+}
+
+// 1 when the template has a field that changes at midnight of GPS, BeiDou or UTC time.
+static int32_t HasClockChecks(const ReadPlan &plan)
+{
+    static const FieldName fields[] = {FieldGpsWeek, FieldGpsWeek10, FieldGpsDay, FieldGalWeek, FieldBdsWeek,
+                                       FieldTaiUtc};
+    for (FieldName field : fields) {
+        if (Has(plan, field))
+            return 1;
+    }
+    return 0;
 }
 
 // {station}, {period} and {sampling} as read, for the fields and JSON of the record.
@@ -181,13 +198,67 @@ static void FileTexts(const TemplateReading &reading, FileFacts *file)
 }
 
 // The moment one reading of the fields names, checked against all of them.
-static int32_t CheckedMoment(const TemplateReading &reading, int32_t dayOffset, Moment *moment,
+static int32_t CheckedMoment(const TemplateReading &reading, int32_t choice, Moment *moment,
                              TemplateSources *sources, char *message, size_t size)
 {
     Record record;
-    return MomentOfFields(reading, dayOffset, moment, sources, message, size) &&
+    return MomentOfFields(reading, choice, moment, sources, message, size) &&
            RecordInScale(moment, reading.context->scale, reading.context->leapTable(), &record, message, size) &&
            Verify(reading, *sources, &record, message, size);
+}
+
+// The first of the midnights after gps, or INT64_MAX.
+static int64_t NextBoundary(const int64_t midnights[3], int64_t gps)
+{
+    int64_t next = INT64_MAX;
+    for (int32_t i = 0; i < 3; i++)
+        next = midnights[i] > gps && midnights[i] < next ? midnights[i] : next;
+    return next;
+}
+
+// Fields of GPS, BeiDou or UTC time (weeks, day of week, TAI-UTC) change at midnight of their own
+// clock, which may fall within the span the other fields leave open.  The moment is then the first
+// such midnight in the span after which every field holds.
+static int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *start, int64_t spanMicros,
+                                      Moment *moment, char *message, size_t size)
+{
+    const InputContext *context = reading.context;
+    const LeapTable *table = context->leapTable();
+    Record first;
+    if (!RecordInScale(start, context->scale, table, &first, message, size))
+        return 0;
+    Instant at = start->at;
+    if (!start->instant && InstantOfLabels(table, context->scale, first.labels, &at) != LabelsGood)
+        return 0;
+    if (!at.hasGps)
+        return 0;
+    ScaleLabels end = first.labels;
+    end.count += spanMicros;
+    int64_t gps = at.gpsMicros;
+    const int64_t bdt = 14 * MicrosPerSecond;
+    int64_t candidates[3] = {(FloorDiv(gps, MicrosPerDay) + 1) * MicrosPerDay,
+                             (FloorDiv(gps - bdt, MicrosPerDay) + 1) * MicrosPerDay + bdt,
+                             InstantOfUnix(table, (FloorDiv(at.unixMicros, MicrosPerDay) + 1) * MicrosPerDay).gpsMicros};
+    // A date's own midnight first, as an instant, whose weeks are those of its systems' time.
+    int64_t next = start->instant ? NextBoundary(candidates, gps) : gps;
+    for (int32_t pass = 0; pass < 4 && next != INT64_MAX; pass++) {
+        Moment candidate = *start;
+        candidate.fractionDigits = start->instant ? start->fractionDigits : 0;
+        candidate.instant = 1;
+        candidate.hasCivil = 0;
+        candidate.at = InstantOfGps(table, next);
+        Record record;
+        TemplateSources sources = {-1, -1, -1, 0, 0};
+        if (!RecordInScale(&candidate, context->scale, table, &record, message, size) ||
+            CompareLabels(record.labels, end) >= 0)
+            return 0;
+        if (Verify(reading, sources, &record, message, size)) {
+            *moment = candidate;
+            return 1;
+        }
+        next = NextBoundary(candidates, next);
+    }
+    return 0;
 }
 
 int32_t ReadThroughTemplate(const ReadPlan &plan, const char *text, size_t length, const InputContext *context,
@@ -199,11 +270,12 @@ int32_t ReadThroughTemplate(const ReadPlan &plan, const char *text, size_t lengt
     TemplateReading reading = {&plan, &captures, context};
     TemplateSources sources;
     int32_t good = CheckedMoment(reading, 0, moment, &sources, message, size);
-    // A GPS week's day is GPS time's: clock labels in another scale may lie on the day before or after.
-    for (int32_t offset = -1; !good && sources.weekBased && sources.clock >= 0 && offset <= 1; offset += 2) {
-        char unused[256];
-        good = CheckedMoment(reading, offset, moment, &sources, unused, sizeof unused);
-    }
+    char unused[256];
+    for (int32_t choice = 1; !good && choice < TemplateChoices; choice++)
+        good = CheckedMoment(reading, choice, moment, &sources, unused, sizeof unused);
+    Moment start;
+    if (!good && MomentOfFields(reading, 0, &start, &sources, unused, sizeof unused) && HasClockChecks(plan))
+        good = FirstMidnightThatHolds(reading, &start, sources.spanMicros, moment, unused, sizeof unused);
     if (good)
         FileTexts(reading, &moment->file);
     return good;

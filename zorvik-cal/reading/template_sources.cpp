@@ -9,7 +9,6 @@
 #include "calendar/weeks.h"
 #include "zorvik-cal/reading/counts.h"
 #include "zorvik-cal/reading/date_times.h"
-#include "zorvik-cal/reading/epochs.h"
 #include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/written_time.h"
 
@@ -73,6 +72,52 @@ static int32_t FractionDigitsRead(const TemplateReading &reading)
     return digits < 6 ? digits : 6;
 }
 
+// Seconds of day into the clock: 86400 is 23:59:60.
+static void ClockOfSecondsOfDay(int64_t seconds, int64_t fractionMicros, WrittenTime *t)
+{
+    t->hour = seconds == 86400 ? 23 : seconds / 3600;
+    t->minute = seconds == 86400 ? 59 : seconds / 60 % 60;
+    t->second = seconds == 86400 ? 60 : seconds % 60;
+    t->fractionMicros = fractionMicros;
+}
+
+// The instant of written labels.  Seconds of day alone cannot tell 02:59:60 GLONASST from
+// 03:00:00 after it: the first of the two that the leap-second list has is read.
+static int32_t InstantOfClock(const TemplateReading &reading, int32_t fromSecondsOfDay, int32_t choice,
+                              const WrittenTime *t, Moment *moment, char *message, size_t size)
+{
+    if (fromSecondsOfDay && choice == 0 && t->scale == ScaleGlonasst && t->hour == 3 && t->minute == 0 &&
+        t->second == 0) {
+        WrittenTime inserted = *t;
+        inserted.hour = 2;
+        inserted.minute = 59;
+        inserted.second = 60;
+        char unused[256];
+        if (InstantOfWritten(reading.context, &inserted, moment, unused, sizeof unused))
+            return 1;
+    }
+    return InstantOfWritten(reading.context, t, moment, message, size);
+}
+
+// YYYY:DDD:SSSSS in the scale of the run.
+static int32_t SinexInstant(const TemplateReading &reading, const Capture &c, int32_t choice, Moment *moment,
+                            char *message, size_t size)
+{
+    int64_t year, doy, seconds;
+    int32_t mjd;
+    ReadDigits(c.text, 4, &year);
+    ReadDigits(c.text + 5, 3, &doy);
+    ReadDigits(c.text + 9, 5, &seconds);
+    if (!CheckYear(year, message, size) || !CheckYearDay(year, doy, &mjd, message, size))
+        return 0;
+    if (seconds > 86400)
+        return Fail(message, size, "seconds of day must be 00000 to 86399 (86400 within a leap second)");
+    WrittenTime t;
+    BeginWrittenTime(&t, mjd, reading.context->scale);
+    ClockOfSecondsOfDay(seconds, 0, &t);
+    return InstantOfClock(reading, 1, choice, &t, moment, message, size);
+}
+
 // An MJD or JD with a fraction, in millionths of a day from MJD 0: clock labels in the scale.
 static int32_t LabelsOfDayCount(const TemplateReading &reading, int64_t millionths, Moment *moment, char *message,
                                 size_t size)
@@ -123,13 +168,19 @@ static int64_t FullWeek(const TemplateReading &reading, int32_t day)
 
 // The fields that name an instant whole.  1 with *source set and the moment or a message, 0 with
 // *source -1 when none read a value.
-static int32_t InstantOfFields(const TemplateReading &reading, Moment *moment, int32_t *source, char *message,
-                               size_t size)
+static int32_t InstantOfFields(const TemplateReading &reading, int32_t choice, Moment *moment, int32_t *source,
+                               char *message, size_t size)
 {
     const InputContext *context = reading.context;
     if ((*source = FoundToken(reading, FieldUnix)) >= 0) {
         std::string text = TextOf(reading, *source);
-        return ReadUnix(text.data(), text.size(), context, moment, message, size);
+        if (!ReadUnix(text.data(), text.size(), context, moment, message, size))
+            return 0;
+        // POSIX counts an inserted second as the second after it: the first of the two is read.
+        Instant before = InstantOfGps(context->leapTable(), moment->at.gpsMicros - MicrosPerSecond);
+        if (choice == 0 && moment->at.hasGps && before.unixMicros == moment->at.unixMicros)
+            moment->at = before;
+        return 1;
     }
     int32_t sow = FoundToken(reading, FieldGpsSow);
     int64_t week = sow >= 0 ? FullWeek(reading, (int32_t)(Whole(reading, sow) / 86400 % 7)) : -1;
@@ -144,10 +195,8 @@ static int32_t InstantOfFields(const TemplateReading &reading, Moment *moment, i
             text += std::string(" ") + ScaleName(context->scale);
         return ReadIsoDateTime(text.data(), text.size(), context, moment, message, size);
     }
-    if ((*source = FoundToken(reading, FieldSinex)) >= 0) {
-        std::string text = TextOf(reading, *source);
-        return ReadSinexEpoch(text.data(), text.size(), context, moment, message, size);
-    }
+    if ((*source = FoundToken(reading, FieldSinex)) >= 0)
+        return SinexInstant(reading, At(reading, *source), choice, moment, message, size);
     // A date's MJD is whole and its JD ends in .5; an instant's have six decimals.
     *source = FoundToken(reading, FieldMjd);
     if (*source >= 0 && At(reading, *source).number.hasPoint) {
@@ -235,10 +284,7 @@ static int32_t ClockOfFields(const TemplateReading &reading, WrittenTime *t, int
         *source = sod;
         if (d.whole > 86400)
             return Fail(message, size, "seconds of day must be 00000 to 86399 (86400 within a leap second)");
-        t->hour = d.whole == 86400 ? 23 : d.whole / 3600;
-        t->minute = d.whole == 86400 ? 59 : d.whole / 60 % 60;
-        t->second = d.whole == 86400 ? 60 : d.whole % 60;
-        t->fractionMicros = SecondFractionMicros(&d);
+        ClockOfSecondsOfDay(d.whole, SecondFractionMicros(&d), t);
         return 1;
     }
     int32_t hour = FoundToken(reading, FieldHour), session = FoundToken(reading, FieldSession);
@@ -262,13 +308,45 @@ static int32_t ClockOfFields(const TemplateReading &reading, WrittenTime *t, int
     return 1;
 }
 
-int32_t MomentOfFields(const TemplateReading &reading, int32_t dayOffset, Moment *moment,
-                       TemplateSources *sources, char *message, size_t size)
+// 10^(6 - digits) microseconds: the last decimal written, at most six.
+static int64_t DecimalStep(int32_t digits)
+{
+    int64_t step = MicrosPerSecond;
+    for (int32_t i = 0; i < digits && i < 6; i++)
+        step /= 10;
+    return step;
+}
+
+// The span of labels the source token cannot tell apart.
+static int64_t SpanOfSource(const TemplateReading &reading, int32_t token)
+{
+    const Capture &c = At(reading, token);
+    switch (reading.plan->tokens[(size_t)token].field) {
+    case FieldUnix: case FieldGpsSow: return 1;
+    case FieldIso: {
+        std::string text = TextOf(reading, token);
+        size_t point = text.find('.');
+        return DecimalStep(point == std::string::npos ? 0 : (int32_t)(text.size() - point - 1 - (text.back() == 'Z')));
+    }
+    case FieldMjd: case FieldJd: return 86400;
+    case FieldDecYear: return DaysInCivilYear(c.number.whole < 1 || c.number.whole > 9999 ? 1 : (int32_t)c.number.whole) * 86400LL;
+    case FieldHour: case FieldSession: return 3600 * MicrosPerSecond;
+    case FieldQuarter: return 900 * MicrosPerSecond;
+    case FieldMinute: return 60 * MicrosPerSecond;
+    case FieldSec: case FieldSod: return DecimalStep(c.number.fractionDigits);
+    default: return MicrosPerSecond;   // {second}, {sinex}
+    }
+}
+
+int32_t MomentOfFields(const TemplateReading &reading, int32_t choice, Moment *moment, TemplateSources *sources,
+                       char *message, size_t size)
 {
     sources->instant = sources->date = sources->clock = -1;
     sources->weekBased = 0;
-    int32_t good = InstantOfFields(reading, moment, &sources->instant, message, size);
+    sources->spanMicros = MicrosPerDay;
+    int32_t good = InstantOfFields(reading, choice, moment, &sources->instant, message, size);
     if (sources->instant >= 0) {
+        sources->spanMicros = SpanOfSource(reading, sources->instant);
         moment->fractionDigits = FractionDigitsRead(reading);
         return good;
     }
@@ -282,9 +360,13 @@ int32_t MomentOfFields(const TemplateReading &reading, int32_t dayOffset, Moment
             return 0;
         return DateInRange(mjd, moment, message, size);
     }
-    if (sources->weekBased && (mjd + dayOffset < FirstCivilMjd || mjd + dayOffset > LastCivilMjd))
+    static const int32_t dayOffsets[TemplateChoices] = {0, -1, 1};
+    int32_t dayOffset = sources->weekBased ? dayOffsets[choice] : 0;
+    if (mjd + dayOffset < FirstCivilMjd || mjd + dayOffset > LastCivilMjd)
         return Fail(message, size, "outside the calendar");
-    t.mjd += sources->weekBased ? dayOffset : 0;
+    t.mjd += dayOffset;
+    sources->spanMicros = SpanOfSource(reading, sources->clock);
     t.fractionDigits = FractionDigitsRead(reading);
-    return InstantOfWritten(reading.context, &t, moment, message, size);
+    return InstantOfClock(reading, reading.plan->tokens[(size_t)sources->clock].field == FieldSod, choice, &t, moment,
+                          message, size);
 }

@@ -25,6 +25,7 @@ struct TemplateSources {
     int32_t date;
     int32_t clock;
     int32_t weekBased;   // the date is a GPS week's day: GPS time's, which the scale's may lie a day off
+    int64_t spanMicros;  // what the fields cannot tell apart: the moment and the span of labels after it
 };
 
 // The first token of the field that read a value, or -1.
@@ -33,9 +34,14 @@ int32_t FoundToken(const TemplateReading &reading, FieldName field);
 // A decimal's magnitude in millionths (six decimals, cut), or -1 when it has more than 12 whole digits.
 int64_t MagnitudeInMillionths(const Decimal &number);
 
-// 1 and the moment, its date moved by dayOffset days when it came from a GPS week and a clock
-// goes with it; or 0 and what is wrong.
-int32_t MomentOfFields(const TemplateReading &reading, int32_t dayOffset, Moment *moment,
-                       TemplateSources *sources, char *message, size_t size);
+// Where the fields name one of several moments, the reader tries each in turn, the earliest first:
+// choice 0, 1 or 2.  The day of a GPS week may be the scale's day, the day before or the one after
+// (GPS time's midnight falls within another day's clock); a Unix time or seconds of day within an
+// inserted second are that second, or the one after it, which POSIX and the clock count alike.
+enum { TemplateChoices = 3 };
+
+// 1 and the moment of the choice, or 0 and what is wrong.
+int32_t MomentOfFields(const TemplateReading &reading, int32_t choice, Moment *moment, TemplateSources *sources,
+                       char *message, size_t size);
 
 #endif
