@@ -1,9 +1,8 @@
 // The files that cover a window of time: which file of a given length holds an instant.
 //
-// Files up to a day long tile each day from its 00:00, one length after another (a length that
-// does not divide the day leaves a shorter last file); files of whole weeks tile the weeks from
-// Sunday 00:00, counted from GPS week 0, so that in GPST they start with the GPS week.  All on
-// the clock labels of one scale.
+// Files up to a day long are counted from 00:00 of the instant's day, one length after another;
+// files of whole weeks from Sunday 00:00, counted from GPS week 0, so that in GPST they start with
+// the GPS week.  All on the clock labels of one scale.
 #ifndef ZORVIK_CALENDAR_COVER_H
 #define ZORVIK_CALENDAR_COVER_H
 
