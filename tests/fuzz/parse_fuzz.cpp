@@ -83,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const Moment &instant : tried) {
         std::string broken = LawBreak(compiled, plan, instant, context);
         if (!broken.empty()) {
+            for (char &c : broken)
+                c = c == 0 ? '@' : c;
             fprintf(stderr, "in %s: %s\n", ScaleName(scale), broken.c_str());
             CHECK(broken.empty());
         }

@@ -28,15 +28,25 @@ static const char Footer[] =
     "  gps10:400:6            10-bit GPS week: the date nearest --near (default today)\n"
     "  unix:1797033600        seconds since 1970-01-01 00:00:00 UTC, an instant\n"
     "  now                    the current instant\n"
+    "  20261212T134500Z       the ISO 8601 basic form; date-times also take t and z in lower case and\n"
+    "                         a comma before the fraction (2026-12-12t13:45:00,5z), scale words any case\n"
+    "  algo3460.26o, algo346n15.26d.Z, ALGO00CAN_R_20263461345_15M_01S_MO.crx.gz,\n"
+    "  2448/IGS0OPSFIN_20263460000_01D_15M_ORB.SP3.gz, igs24486.sp3.Z, brdc3460.26n\n"
+    "                         a GNSS file name (folders, .Z .gz .bz2 .zip aside): its start, in --scale\n"
     "  FROM..TO               every date or instant from FROM to TO, --step apart (a date beside an\n"
-    "                         instant is its 00:00:00 in --scale)\n"
+    "                         instant is its 00:00:00 in --scale); with --cover, the starts of the files\n"
+    "                         of length --step that overlap it\n"
     "Time scales: TAI = UTC + (TAI-UTC), TT = TAI + 32.184 s, GPST = GST = TAI - 19 s, BDT = GPST - 14 s,\n"
     "GLONASST = UTC + 3 h, with TAI-UTC from the leap-second list (a warning says when it has expired);\n"
     "none but UTC and GLONASST before 1972.  23:59:60 only where the list has a leap second.\n\n"
     "--format fields: {year} {yy} {month} {day} {doy} {weekday} {wd} {mjd} {jd} {gpsweek} {gpsweek10}\n"
     "  {gpsday} {gpssow} {isoyear} {isoweek} {isoday} {galweek} {bdsweek} {unix} {hour} {minute}\n"
-    "  {second} {sec} {sod} {session} {quarter} {iso} {decyear} {tai_utc} {sinex}; {doy:03} pads with\n"
-    "  zeros to 3 digits; {{ and }} are braces.  Example: 'igs{gpsweek}{gpsday}.sp3'\n\n"
+    "  {second} {sec} {sod} {session} {quarter} {iso} {decyear} {tai_utc} {sinex}, and what a file name\n"
+    "  says: {station} {period} {sampling}; {doy:03} pads with zeros to 3 digits, {station:upper} and\n"
+    "  {station:lower} turn letters; {{ and }} are braces.  Example: 'igs{gpsweek}{gpsday}.sp3'\n"
+    "--parse reads inputs through such a template, {*} for any text, as in\n"
+    "  --parse '{station}{doy:03}{session}.{yy:02}o'\n"
+    "  --format '{station:upper}00CAN_R_{year}{doy:03}{hour:02}00_01H_30S_MO.rnx'\n\n"
     "Exit status: 0 when every input converted, 1 when one or more did not (the others are still\n"
     "printed), 2 for a usage error.  NO_COLOR turns the highlight of today off unless --color is given.";
 
@@ -102,8 +112,8 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     CLI::Option *formatOption = app.add_option("--format", options->format, "one line per input from TEMPLATE")
         ->option_text("TEMPLATE")
         ->excludes(jsonOption);
-    CLI::Option *parseOption = app.add_option("--parse", options->parse, "read every input through TEMPLATE, the "
-                                              "inverse of --format: {*} is any text")
+    CLI::Option *parseOption = app.add_option("--parse", options->parse, "read every input through TEMPLATE (any "
+                                              "text for {*})")
         ->option_text("TEMPLATE");
     app.add_option("--color", options->color, "highlight today: auto (on a terminal), always, never")
         ->option_text("WHEN")
@@ -119,8 +129,7 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     app.add_option("--step", options->step, "between the dates or instants of FROM..TO: N and s, m, h, d or w")
         ->option_text("STEP");
     bool cover = false;
-    app.add_flag("--cover", cover, "FROM..TO gives the files of length --step that overlap it, from the one "
-                                   "that holds FROM");
+    app.add_flag("--cover", cover, "FROM..TO: the files of length --step that overlap it");
     app.add_flag("-3", three, "the previous, current and next month");
     AddSheetOptions(&app, options);
     app.add_option("inputs", options->inputs, "dates, instants, or MONTH YEAR, YEAR, -")->option_text("INPUT...");

@@ -170,10 +170,16 @@ int32_t PlanTemplateReading(const FormatTemplate &compiled, ReadPlan *plan, std:
                 *message = "{*}{*}: two {*} side by side";
                 return 0;
             }
-            // An ISO date-time's fraction runs on in digits; a SINEX epoch ends in its own.
+            // An ISO date-time's fraction runs on in digits, and its Z may end it; a SINEX epoch
+            // ends in its own digits.
             if (tokens[i].kind == TokenIso && i + 1 < tokens.size() &&
                 (IsNumber(tokens[i + 1]) || (tokens[i + 1].kind == TokenLiteral && IsDigit(tokens[i + 1].literal[0])))) {
                 *message = "{iso} may end in a fraction, which would run into what follows it";
+                return 0;
+            }
+            if (tokens[i].kind == TokenIso && i + 1 < tokens.size() && tokens[i + 1].kind == TokenLiteral &&
+                Lower(tokens[i + 1].literal[0]) == 'z') {
+                *message = "{iso} may end in Z, which would run into what follows it";
                 return 0;
             }
             i++;
@@ -286,7 +292,7 @@ static size_t MatchShape(const Cursor &c, const char *shape)
         if (c.at + i >= c.n)
             return 0;
         char ch = c.s[c.at + i];
-        if (shape[i] == 'd' ? !IsDigit(ch) : ch != shape[i])
+        if (shape[i] == 'd' ? !IsDigit(ch) : Lower(ch) != Lower(shape[i]))
             return 0;
     }
     return i;
@@ -295,7 +301,7 @@ static size_t MatchShape(const Cursor &c, const char *shape)
 // 2026-12-12T13:45:00[.fff][Z], as {iso} writes it.
 static int32_t MatchIso(Cursor *c, Capture *capture)
 {
-    size_t length = MatchShape(*c, "dddd-dd-ddTdd:dd:dd");
+    size_t length = MatchShape(*c, "dddd-dd-ddTdd:dd:dd");   // the T in either case: {iso:lower}
     if (length == 0)
         return 0;
     size_t to = c->at + length;
@@ -304,7 +310,7 @@ static int32_t MatchIso(Cursor *c, Capture *capture)
         while (to < c->n && IsDigit(c->s[to]))
             to++;
     }
-    if (to < c->n && c->s[to] == 'Z')
+    if (to < c->n && Lower(c->s[to]) == 'z')
         to++;
     Take(capture, *c, c->at, to);
     c->at = to;

@@ -4,11 +4,12 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "calendar/civil.h"
 #include "calendar/file_names.h"
 #include "calendar/label_steps.h"
 #include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/template_sources.h"
-#include "zorvik-cal/record/values.h"
+#include "zorvik-cal/reading/template_verify.h"
 
 static int32_t Has(const ReadPlan &plan, FieldName field)
 {
@@ -38,6 +39,25 @@ static int32_t CheckNeeds(const ReadPlan &plan, std::string *message)
                        Has(plan, FieldTaiUtc) || Has(plan, FieldHour) || Has(plan, FieldSession) || Has(plan, FieldSod);
     int32_t hour = instant || Has(plan, FieldHour) || Has(plan, FieldSession) || Has(plan, FieldSod);
     int32_t minute = instant || Has(plan, FieldMinute) || Has(plan, FieldQuarter) || Has(plan, FieldSod);
+    // Fields that cut time on grids of their own: millionths of a day or of a year, whole seconds
+    // or the decimals an {iso} was written with.  Beside one another the first moment where all
+    // hold need not start any of their spans, unless a count to the microsecond names it.
+    int32_t micro = Has(plan, FieldUnix) || Has(plan, FieldGpsSow);
+    int32_t fractions = Has(plan, FieldMjd) || Has(plan, FieldJd) || Has(plan, FieldDecYear);
+    int32_t clock = Has(plan, FieldHour) || Has(plan, FieldSession) || Has(plan, FieldMinute) ||
+                    Has(plan, FieldQuarter) || Has(plan, FieldSecond) || Has(plan, FieldSec) || Has(plan, FieldSod) ||
+                    Has(plan, FieldIso) || Has(plan, FieldSinex);
+    int32_t secondsRead = Has(plan, FieldSec) || Has(plan, FieldSod);
+    int32_t finerThanYears = 0;   // beside {decyear}, whose millionths of a year fall between days
+    for (const ReadToken &token : plan.tokens) {
+        switch (token.field) {
+        case FieldDecYear: case FieldYear: case FieldYy: case FieldStation: case FieldPeriod: case FieldSampling:
+        case FieldAny: case FieldNone:
+            break;
+        default:
+            finerThanYears = 1;
+        }
+    }
     struct Need { int32_t lacks; const char *text; };
     const Need needs[] = {
         {!year && !wholeDate, "no field gives a date: the template needs {year} or {yy}, {mjd}, {jd}, {gpsweek}, "
@@ -45,13 +65,20 @@ static int32_t CheckNeeds(const ReadPlan &plan, std::string *message)
         {Has(plan, FieldMonth) && !year && !wholeDate, "{month} needs {year} or {yy}"},
         {Has(plan, FieldDay) && !Has(plan, FieldMonth) && !wholeDate, "{day} needs {month}"},
         {Has(plan, FieldDoy) && !year && !otherDay, "{doy} needs {year} or {yy}"},
-        {Has(plan, FieldIsoWeek) && !Has(plan, FieldIsoYear) && !year && !wholeDate, "{isoweek} needs {isoyear}"},
+        {Has(plan, FieldIsoWeek) && !Has(plan, FieldIsoYear) && !day, "{isoweek} needs {isoyear}"},
+        {Has(plan, FieldIsoYear) && !Has(plan, FieldIsoWeek) && !day, "{isoyear} needs {isoweek}"},
         {Has(plan, FieldGpsDay) && !gpsWeek && !year && !instant, "{gpsday} needs {gpsweek}"},
         {Has(plan, FieldGpsSow) && !gpsWeek, "{gpssow} needs {gpsweek}"},
         {(Has(plan, FieldMinute) || Has(plan, FieldQuarter)) && !hour, "{minute} needs {hour} (or {session})"},
         {(Has(plan, FieldSecond) || Has(plan, FieldSec)) && !minute, "{second} needs {minute}"},
         {dayField && !day, "a field of the day (or of its clock) needs the whole date: {doy}, {month} with "
                            "{day}, {isoweek} with {isoday} or {gpsweek} with {gpsday} beside the year"},
+        {fractions && clock && !micro, "{mjd}, {jd} and {decyear} count fractions of a day or a year, which fall "
+                                       "between the clock's seconds: read them without clock fields, or with {unix}"},
+        {Has(plan, FieldDecYear) && finerThanYears && !micro,
+         "{decyear} counts millionths of a year, which fall between days: read it with {year} alone, or with {unix}"},
+        {(Has(plan, FieldIso) || Has(plan, FieldSinex)) && secondsRead && !micro,
+         "{iso} and {sinex} give the seconds already: read them without {sec} or {sod}"},
     };
     for (const Need &need : needs) {
         if (need.lacks) {
@@ -67,99 +94,6 @@ int32_t CompileParseTemplate(const std::string &text, ReadPlan *plan, std::strin
     FormatTemplate compiled;
     return CompileTemplate(text, &compiled, message) && PlanTemplateReading(compiled, plan, message) &&
            CheckNeeds(*plan, message);
-}
-
-static int32_t IsClockField(FieldName field)
-{
-    switch (field) {
-    case FieldHour: case FieldMinute: case FieldSecond: case FieldSec: case FieldSod: case FieldSession:
-    case FieldQuarter:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
-// 1 when what a number or name read is what the record says, to the decimals it was written with.
-static int32_t Agrees(const ReadToken &token, const Capture &capture, const Record *record)
-{
-    if (token.kind == TokenWeekday)
-        return capture.index == record->weekday;
-    if (token.kind == TokenSession)
-        return capture.index == (record->instant ? record->hour : -1);
-    int64_t value;
-    FieldValueKind kind = FieldValueOf(token.field, record, &value);
-    const Decimal &d = capture.number;
-    if (kind == ValueNull || !capture.present)
-        return kind == ValueNull && !capture.present;
-    if (kind == ValueWhole)
-        return !d.hasPoint && (d.negative ? -d.whole : d.whole) == value;
-    if (kind != ValueSixDecimals)
-        return 1;
-    int64_t magnitude = MagnitudeInMillionths(d);
-    int64_t cut = 1;
-    for (int32_t i = d.fractionDigits < 6 ? d.fractionDigits : 6; i < 6; i++)
-        cut *= 10;
-    return magnitude >= 0 && (value < 0) == (d.negative && magnitude > 0) &&
-           (value < 0 ? -value : value) / cut == magnitude / cut;
-}
-
-// {iso} or {sinex} beside another source: the instant it names alone must be the record's, to
-// the decimals it was written with.
-static int32_t EpochAgrees(const TemplateReading &reading, size_t token, const Record *record)
-{
-    ReadPlan alone;
-    alone.tokens.push_back(reading.plan->tokens[token]);
-    std::vector<Capture> captures(1, (*reading.captures)[token]);
-    TemplateReading own = {&alone, &captures, reading.context};
-    Moment moment;
-    TemplateSources sources;
-    Record named;
-    char message[256];
-    if (!MomentOfFields(own, 0, &moment, &sources, message, sizeof message) ||
-        !RecordInScale(&moment, record->scale, NULL, &named, message, sizeof message) || !record->instant)
-        return 0;
-    int64_t cut = MicrosPerSecond;
-    for (int32_t i = 0; i < moment.fractionDigits; i++)
-        cut /= 10;
-    return named.labels.inserted == record->labels.inserted &&
-           FloorDiv(named.labels.count, cut) == FloorDiv(record->labels.count, cut);
-}
-
-static std::string Named(const TemplateReading &reading, size_t token)
-{
-    const Capture &capture = (*reading.captures)[token];
-    std::string text = "{" + std::string(FieldNameText(reading.plan->tokens[token].field)) + "}";
-    return capture.present ? text + " " + std::string(capture.text, capture.length) : text + " (empty)";
-}
-
-// Every field read must agree with the moment; the message names the one that does not and the
-// one that named that part of the moment.
-static int32_t Verify(const TemplateReading &reading, const TemplateSources &sources, const Record *record,
-                      char *message, size_t size)
-{
-    const std::vector<ReadToken> &tokens = reading.plan->tokens;
-    for (size_t i = 0; i < tokens.size(); i++) {
-        const ReadToken &token = tokens[i];
-        if ((int32_t)i == sources.instant || token.kind == TokenLiteral || token.kind == TokenAny ||
-            token.kind == TokenStation || token.kind == TokenSpan)
-            continue;
-        int32_t agrees = token.kind == TokenIso || token.kind == TokenSinex
-                             ? !(*reading.captures)[i].present || EpochAgrees(reading, i, record)
-                             : Agrees(token, (*reading.captures)[i], record);
-        if (agrees)
-            continue;
-        int32_t by = sources.instant >= 0 ? sources.instant
-                     : IsClockField(token.field) && sources.clock >= 0 ? sources.clock : sources.date;
-        if (by < 0 || (size_t)by == i)
-            by = sources.clock >= 0 ? sources.clock : sources.date;
-        if (by < 0 || (size_t)by == i)
-            snprintf(message, size, "%s disagrees with the other fields", Named(reading, i).c_str());
-        else
-            snprintf(message, size, "%s and %s disagree", Named(reading, i).c_str(), Named(reading, (size_t)by).c_str());
-        return 0;
-    }
-    return 1;
 }
 
 // 1 when the template has a field that changes at midnight of GPS, BeiDou or UTC time.
@@ -204,7 +138,111 @@ static int32_t CheckedMoment(const TemplateReading &reading, int32_t choice, Mom
     Record record;
     return MomentOfFields(reading, choice, moment, sources, message, size) &&
            RecordInScale(moment, reading.context->scale, reading.context->leapTable(), &record, message, size) &&
-           Verify(reading, *sources, &record, message, size);
+           VerifyFields(reading, *sources, &record, message, size);
+}
+
+// Fields whose first moment lies before the calendar (a decimal year in GLONASST, three hours
+// ahead of UTC) still name the calendar's first instant when it writes them.
+static int32_t CalendarStartHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size)
+{
+    Moment first;
+    first.instant = 1;
+    first.hasCivil = 0;
+    first.mjd = FirstCivilMjd;
+    first.fractionDigits = 0;
+    first.at = InstantOfUnix(reading.context->leapTable(), ((int64_t)FirstCivilMjd - UnixEpochMjd) * MicrosPerDay);
+    Record record;
+    TemplateSources sources = {-1, -1, -1, 0, 0};
+    if (!RecordInScale(&first, reading.context->scale, reading.context->leapTable(), &record, message, size) ||
+        !VerifyFields(reading, sources, &record, message, size))
+        return 0;
+    *moment = first;
+    return 1;
+}
+
+// An instant's place on one line: GPS time where there is one (it counts the inserted seconds),
+// POSIX time before 1972.
+static int64_t Place(const TemplateReading &reading, const Moment *moment)
+{
+    Instant at = moment->at;
+    if (!moment->instant)
+        InstantOfLabels(reading.context->leapTable(), reading.context->scale, LabelsOfDay(moment->mjd, 0), &at);
+    return at.hasGps ? at.gpsMicros : at.unixMicros - GpsZeroUnix * MicrosPerSecond;
+}
+
+// Groups of fields that each name a moment on their own grid cut it in different places ({sinex}
+// to the second, {mjd} to the millionth of a day, {year} to its first day, an ISO week to its
+// Monday): each names the first instant of its own span, and the latest of those is the first
+// where all of them hold.  A group of date fields takes the clock fields with it.
+struct SourceGroup {
+    FieldName fields[4];   // FieldNone after the last
+    int32_t withClock;
+};
+
+static int32_t InGroup(FieldName field, const SourceGroup &group)
+{
+    static const FieldName clock[] = {FieldHour, FieldSession, FieldMinute, FieldQuarter, FieldSecond, FieldSec,
+                                      FieldSod};
+    for (FieldName f : group.fields) {
+        if (f == field)
+            return 1;
+    }
+    for (FieldName f : clock) {
+        if (group.withClock && f == field)
+            return 2;
+    }
+    return 0;
+}
+
+static int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size)
+{
+    const FieldName none = FieldNone;
+    static const SourceGroup groups[] = {
+        {{FieldUnix, none, none, none}, 0}, {{FieldGpsSow, FieldGpsWeek, FieldGpsWeek10, none}, 0},
+        {{FieldIso, none, none, none}, 0}, {{FieldSinex, none, none, none}, 0}, {{FieldMjd, none, none, none}, 0},
+        {{FieldJd, none, none, none}, 0}, {{FieldDecYear, none, none, none}, 0},
+        {{FieldYear, FieldYy, FieldMonth, FieldDay}, 1}, {{FieldYear, FieldYy, FieldDoy, none}, 1},
+        {{FieldIsoYear, FieldIsoWeek, FieldIsoDay, none}, 1}, {{FieldGpsWeek, FieldGpsWeek10, FieldGpsDay, none}, 1},
+    };
+    Moment latest;
+    int32_t have = 0;
+    // A 10-bit GPS week is the one nearest the day the other fields name, where they name one.
+    InputContext nearOthers = *reading.context;
+    for (const SourceGroup &group : groups) {
+        ReadPlan alone;
+        std::vector<Capture> captures;
+        int32_t own = 0;   // a field of the group itself read a value
+        for (size_t i = 0; i < reading.plan->tokens.size(); i++) {
+            int32_t in = InGroup(reading.plan->tokens[i].field, group);
+            if (!in)
+                continue;
+            alone.tokens.push_back(reading.plan->tokens[i]);
+            captures.push_back((*reading.captures)[i]);
+            // The counts name a moment by their first field ({gpssow}, with its week); dates by any.
+            own |= in == 1 && captures.back().present &&
+                    (group.withClock || reading.plan->tokens[i].field == group.fields[0]);
+        }
+        TemplateReading part = {&alone, &captures, &nearOthers};
+        Moment named;
+        TemplateSources sources;
+        if (!own || !MomentOfFields(part, 0, &named, &sources, message, size))
+            continue;
+        if (!have || Place(reading, &named) > Place(reading, &latest))
+            latest = named;
+        if (!have) {
+            Record day;
+            if (RecordInScale(&named, reading.context->scale, NULL, &day, message, size))
+                nearOthers.nearMjd = day.mjd;
+        }
+        have = 1;
+    }
+    Record record;
+    TemplateSources unnamed = {-1, -1, -1, 0, 0};
+    if (!have || !RecordInScale(&latest, reading.context->scale, reading.context->leapTable(), &record, message, size) ||
+        !VerifyFields(reading, unnamed, &record, message, size))
+        return 0;
+    *moment = latest;
+    return 1;
 }
 
 // The first of the midnights after gps, or INT64_MAX.
@@ -252,7 +290,7 @@ static int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Mome
         if (!RecordInScale(&candidate, context->scale, table, &record, message, size) ||
             CompareLabels(record.labels, end) >= 0)
             return 0;
-        if (Verify(reading, sources, &record, message, size)) {
+        if (VerifyFields(reading, sources, &record, message, size)) {
             *moment = candidate;
             return 1;
         }
@@ -273,6 +311,10 @@ int32_t ReadThroughTemplate(const ReadPlan &plan, const char *text, size_t lengt
     char unused[256];
     for (int32_t choice = 1; !good && choice < TemplateChoices; choice++)
         good = CheckedMoment(reading, choice, moment, &sources, unused, sizeof unused);
+    if (!good && strcmp(message, "before 0001-01-01") == 0)
+        good = CalendarStartHolds(reading, moment, unused, sizeof unused);
+    if (!good)
+        good = LatestSourceHolds(reading, moment, unused, sizeof unused);
     Moment start;
     if (!good && MomentOfFields(reading, 0, &start, &sources, unused, sizeof unused) && HasClockChecks(plan))
         good = FirstMidnightThatHolds(reading, &start, sources.spanMicros, moment, unused, sizeof unused);

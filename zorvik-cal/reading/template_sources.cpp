@@ -34,6 +34,12 @@ int64_t MagnitudeInMillionths(const Decimal &number)
     return number.whole * 1000000 + fraction;
 }
 
+// The Z of {iso} in UTC, z through :lower.
+static int32_t IsZone(char c)
+{
+    return c == 'Z' || c == 'z';
+}
+
 static const Capture &At(const TemplateReading &reading, int32_t token)
 {
     return (*reading.captures)[(size_t)token];
@@ -65,7 +71,7 @@ static int32_t FractionDigitsRead(const TemplateReading &reading)
         std::string text = TextOf(reading, iso);
         size_t point = text.find('.');
         if (point != std::string::npos) {
-            int32_t isoDigits = (int32_t)(text.size() - point - 1 - (text.back() == 'Z' ? 1 : 0));
+            int32_t isoDigits = (int32_t)(text.size() - point - 1 - (IsZone(text.back()) ? 1 : 0));
             digits = isoDigits > digits ? isoDigits : digits;
         }
     }
@@ -191,7 +197,7 @@ static int32_t InstantOfFields(const TemplateReading &reading, int32_t choice, M
     }
     if ((*source = FoundToken(reading, FieldIso)) >= 0) {
         std::string text = TextOf(reading, *source);
-        if (text.back() != 'Z')   // {iso} writes the labels of the scale, with Z only for UTC
+        if (!IsZone(text.back()))   // {iso} writes the labels of the scale, with Z only for UTC
             text += std::string(" ") + ScaleName(context->scale);
         return ReadIsoDateTime(text.data(), text.size(), context, moment, message, size);
     }
@@ -326,7 +332,7 @@ static int64_t SpanOfSource(const TemplateReading &reading, int32_t token)
     case FieldIso: {
         std::string text = TextOf(reading, token);
         size_t point = text.find('.');
-        return DecimalStep(point == std::string::npos ? 0 : (int32_t)(text.size() - point - 1 - (text.back() == 'Z')));
+        return DecimalStep(point == std::string::npos ? 0 : (int32_t)(text.size() - point - 1 - IsZone(text.back())));
     }
     case FieldMjd: case FieldJd: return 86400;
     case FieldDecYear: return DaysInCivilYear(c.number.whole < 1 || c.number.whole > 9999 ? 1 : (int32_t)c.number.whole) * 86400LL;

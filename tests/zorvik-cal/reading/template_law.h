@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "calendar/civil.h"
 #include "calendar/label_steps.h"
 #include "zorvik-cal/reading/template_reader.h"
 #include "zorvik-cal/writing/format_template.h"
@@ -29,6 +30,9 @@ inline std::string LawBreak(const FormatTemplate &compiled, const ReadPlan &plan
     char message[256];
     Record shown;
     if (!RecordInScale(&instant, scale, table, &shown, message, sizeof message))
+        return "";
+    // Two-digit years say 1980 to 2079 only.
+    if (TemplateUsesField(compiled, FieldYy) && (shown.year < 1980 || shown.year > 2079))
         return "";
     std::string text = LawText(compiled, &shown);
     Moment read;
@@ -55,8 +59,10 @@ inline std::string LawBreak(const FormatTemplate &compiled, const ReadPlan &plan
         before.mjd = read.mjd - 1;
         before.hasCivil = 0;
     }
+    // Only moments of the calendar count: its first instant is the earliest there is.
+    int64_t firstMicros = ((int64_t)FirstCivilMjd - UnixEpochMjd) * MicrosPerDay;
     Record earlier;
-    if ((read.instant || before.mjd >= FirstCivilMjd) &&
+    if ((read.instant ? before.at.unixMicros >= firstMicros : before.mjd >= FirstCivilMjd) &&
         RecordInScale(&before, scale, table, &earlier, message, sizeof message) && LawText(compiled, &earlier) == text)
         return "'" + text + "' reads as a moment later than the first that writes it";
     return "";

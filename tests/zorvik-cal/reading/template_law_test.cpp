@@ -108,13 +108,6 @@ TEST(TemplateLaw, ReadingWhatFormatWroteGivesTheInstantCut)
                 continue;
             InputContext context{61386, 1797033600123456LL, 61386, BuiltInTable, scale};
             for (const Moment &instant : instants) {
-                if (text.find("{yy") != std::string::npos) {
-                    Record r;
-                    char message[128];
-                    if (!RecordInScale(&instant, scale, BuiltInTable(), &r, message, sizeof message) ||
-                        r.year < 1980 || r.year > 2079)
-                        continue;   // two-digit years name 1980 to 2079
-                }
                 std::string broken = LawBreak(compiled, plan, instant, context);
                 ASSERT_EQ(broken, "") << text << " in " << ScaleName(scale);
                 checked++;
