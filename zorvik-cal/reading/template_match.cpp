@@ -112,6 +112,13 @@ static int32_t Tokens(const FormatTemplate &compiled, ReadPlan *plan, std::strin
     return 1;
 }
 
+// What may start with a digit: numbers, dates, a date's session (0), a period (15M), a station (7090).
+static int32_t MayStartWithDigit(const ReadToken &t)
+{
+    return (t.kind == TokenLiteral && IsDigit(t.literal[0])) || IsNumber(t) || t.kind == TokenIso ||
+           t.kind == TokenSinex || t.kind == TokenSession || t.kind == TokenSpan || t.kind == TokenStation;
+}
+
 // A run of numbers side by side holds at most one of no fixed width, which takes the digits the
 // others leave; a fraction or a minus stands only at its ends; after the run, no digit may follow
 // that could belong to it.
@@ -145,10 +152,7 @@ static int32_t PlanRun(std::vector<ReadToken> &tokens, size_t first, size_t end,
     }
     if (end < tokens.size() && loose) {
         const ReadToken &next = tokens[end];
-        // What may start with a digit: a date's session is 0, a period 15M, a station 7090.
-        int32_t digitNext = (next.kind == TokenLiteral && IsDigit(next.literal[0])) || next.kind == TokenIso ||
-                            next.kind == TokenSinex || next.kind == TokenSession || next.kind == TokenSpan ||
-                            next.kind == TokenStation;
+        int32_t digitNext = MayStartWithDigit(next);
         int32_t pointNext = next.kind == TokenLiteral && next.literal[0] == '.' && next.literal.size() > 1 &&
                             IsDigit(next.literal[1]) && tokens[end - 1].kind == TokenDecimal;
         if (digitNext || pointNext) {
@@ -172,8 +176,7 @@ int32_t PlanTemplateReading(const FormatTemplate &compiled, ReadPlan *plan, std:
             }
             // An ISO date-time's fraction runs on in digits, and its Z may end it; a SINEX epoch
             // ends in its own digits.
-            if (tokens[i].kind == TokenIso && i + 1 < tokens.size() &&
-                (IsNumber(tokens[i + 1]) || (tokens[i + 1].kind == TokenLiteral && IsDigit(tokens[i + 1].literal[0])))) {
+            if (tokens[i].kind == TokenIso && i + 1 < tokens.size() && MayStartWithDigit(tokens[i + 1])) {
                 *message = "{iso} may end in a fraction, which would run into what follows it";
                 return 0;
             }
