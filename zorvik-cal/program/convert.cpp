@@ -7,6 +7,7 @@
 
 #include "zorvik-cal/program/leap_list.h"
 #include "zorvik-cal/program/ranges.h"
+#include "zorvik-cal/program/scan.h"
 #include "zorvik-cal/reading/inputs.h"
 #include "zorvik-cal/reading/shown_input.h"
 #include "zorvik-cal/reading/template_reader.h"
@@ -203,10 +204,7 @@ int32_t ConvertStream(Conversion *conversion, FILE *stream)
             skipping = eol == NULL;
         }
         for (;;) {
-            // A plain scan: for lines of a dozen bytes it beats a call to memchr.
-            size_t end = start;
-            while (end < filled && data[end] != '\n')
-                end++;
+            size_t end = FindByte(data, start, filled, '\n');
             if (end == filled)
                 break;
             ConvertInput(conversion, data + start, end - start, "line", ++line);

@@ -1,6 +1,7 @@
 // FROM..TO ranges.  Nothing of a range is kept but its current date or instant: a range of ten
 // million lines streams out through its sink as it is made.
 #include "zorvik-cal/program/ranges.h"
+#include "zorvik-cal/program/scan.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -33,14 +34,12 @@ static int32_t IsPathSeparator(char c)
     return c == '/' || c == '\\';
 }
 
-// Most inputs have no point at all, which memchr tells fastest.
 size_t FindRangeDots(const char *text, size_t length)
 {
-    const char *end = text + length;
-    for (const char *s = text; (s = (const char *)memchr(s, '.', (size_t)(end - s))) != NULL; s++) {
-        if (s + 1 < end && s[1] == '.' && !(s > text && IsPathSeparator(s[-1])) &&
-            !(s + 2 < end && IsPathSeparator(s[2])))
-            return (size_t)(s - text);
+    for (size_t i = FindByte(text, 0, length, '.'); i < length; i = FindByte(text, i + 1, length, '.')) {
+        if (i + 1 < length && text[i + 1] == '.' && !(i > 0 && IsPathSeparator(text[i - 1])) &&
+            !(i + 2 < length && IsPathSeparator(text[i + 2])))
+            return i;
     }
     return length;
 }

@@ -103,6 +103,8 @@ static int32_t StartInstant(FileConvention convention, const NameStart *start, c
     mjd = MjdOfYearDay((int32_t)start->year, (int32_t)start->doy);
     WrittenTime t;
     BeginWrittenTime(&t, mjd, context->scale);
+    t.hasCivil = 1;
+    t.civil = CivilOfYearDay((int32_t)start->year, (int32_t)start->doy);
     t.hour = start->hour;
     t.minute = start->minute;
     if (!InstantOfWritten(context, &t, moment, problem, sizeof problem))
@@ -298,9 +300,11 @@ static int32_t ReadShortProductName(const char *s, size_t n, const InputContext 
 // .Z, .gz, .bz2 or .zip at the end: the length before it, and the ending as written.
 static size_t WithoutCompression(const char *s, size_t n, FileFacts *facts)
 {
-    static const char *const endings[] = {"z", "gz", "bz2", "zip"};
-    for (const char *ending : endings) {
-        size_t length = strlen(ending);
+    struct Ending { const char *text; size_t length; };
+    static const Ending endings[] = {{"z", 1}, {"gz", 2}, {"bz2", 3}, {"zip", 3}};
+    for (const Ending &e : endings) {
+        const char *ending = e.text;
+        size_t length = e.length;
         if (n > length + 1 && s[n - length - 1] == '.' && SameLetters(s + n - length, ending, length)) {
             CopyText(facts->compression, sizeof facts->compression, s + n - length, length);
             return n - length - 1;
@@ -313,11 +317,15 @@ int32_t ReadFileName(const char *s, size_t n, const InputContext *context, Momen
                      size_t size, int32_t *known)
 {
     size_t base = n;
-    while (base > 0 && s[base - 1] != '/' && s[base - 1] != '\\')
-        base--;
+    if (IsPath(s, n)) {   // two searches of the whole name, which most names pass at once
+        while (base > 0 && s[base - 1] != '/' && s[base - 1] != '\\')
+            base--;
+    } else {
+        base = 0;
+    }
     s += base;
     n -= base;
-    moment->file = FileFacts();
+    ClearFileFacts(&moment->file);
     n = WithoutCompression(s, n, &moment->file);
     *known = 1;
     if (IsShortName(s, n))
@@ -329,6 +337,6 @@ int32_t ReadFileName(const char *s, size_t n, const InputContext *context, Momen
     if (IsShortProductName(s, n))
         return ReadShortProductName(s, n, context, moment, message, size);
     *known = 0;
-    moment->file = FileFacts();
+    ClearFileFacts(&moment->file);
     return 0;
 }

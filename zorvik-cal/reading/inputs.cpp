@@ -62,18 +62,15 @@ static int32_t YearFirst(const char *s, size_t n, const InputContext *context, M
 int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                    size_t size)
 {
-    moment->file = FileFacts();
+    ClearFileFacts(&moment->file);
     if (n == 0)
         return Fail(message, size, "empty input");
     int32_t known;
-    if (IsPath(s, n)) {
-        int32_t good = ReadFileName(s, n, context, moment, message, size, &known);
-        if (known)
-            return good;
-    }
+    // A path is a file's name, whatever its folders look like (2026-12-12/algo3460.26o); it is
+    // looked for only where the forms that start with the year give up, which keeps them fast.
     if (IsDigit(s[0])) {
         int32_t good = YearFirst(s, n, context, moment, message, size, &known);
-        if (known)
+        if (known && (good || !IsPath(s, n)))
             return good;
     }
     if (HasPrefix(s, n, "mjd:", 4))
@@ -88,10 +85,8 @@ int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment 
         return ReadGpsTime(s + 5, n - 5, context, moment, message, size);
     if (HasPrefix(s, n, "unix:", 5))
         return ReadUnix(s + 5, n - 5, context, moment, message, size);
-    if (memchr(s, '.', n)) {
-        int32_t good = ReadFileName(s, n, context, moment, message, size, &known);
-        if (known)
-            return good;
-    }
+    int32_t good = ReadFileName(s, n, context, moment, message, size, &known);
+    if (known)
+        return good;
     return ReadWord(s, n, context, moment, message, size);
 }

@@ -119,6 +119,12 @@ static int32_t MayStartWithDigit(const ReadToken &t)
            t.kind == TokenSinex || t.kind == TokenSession || t.kind == TokenSpan || t.kind == TokenStation;
 }
 
+// A literal that a fraction could take for its own: ".26d" after a time without decimals.
+static int32_t StartsWithFraction(const ReadToken &t)
+{
+    return t.kind == TokenLiteral && t.literal[0] == '.' && t.literal.size() > 1 && IsDigit(t.literal[1]);
+}
+
 // A run of numbers side by side holds at most one of no fixed width, which takes the digits the
 // others leave; a fraction or a minus stands only at its ends; after the run, no digit may follow
 // that could belong to it.
@@ -153,8 +159,7 @@ static int32_t PlanRun(std::vector<ReadToken> &tokens, size_t first, size_t end,
     if (end < tokens.size() && loose) {
         const ReadToken &next = tokens[end];
         int32_t digitNext = MayStartWithDigit(next);
-        int32_t pointNext = next.kind == TokenLiteral && next.literal[0] == '.' && next.literal.size() > 1 &&
-                            IsDigit(next.literal[1]) && tokens[end - 1].kind == TokenDecimal;
+        int32_t pointNext = StartsWithFraction(next) && tokens[end - 1].kind == TokenDecimal;
         if (digitNext || pointNext) {
             *message = Named(tokens[end - 1]) + " is followed by a digit that it could take for its own";
             return 0;
@@ -176,7 +181,8 @@ int32_t PlanTemplateReading(const FormatTemplate &compiled, ReadPlan *plan, std:
             }
             // An ISO date-time's fraction runs on in digits, and its Z may end it; a SINEX epoch
             // ends in its own digits.
-            if (tokens[i].kind == TokenIso && i + 1 < tokens.size() && MayStartWithDigit(tokens[i + 1])) {
+            if (tokens[i].kind == TokenIso && i + 1 < tokens.size() &&
+                (MayStartWithDigit(tokens[i + 1]) || StartsWithFraction(tokens[i + 1]))) {
                 *message = "{iso} may end in a fraction, which would run into what follows it";
                 return 0;
             }

@@ -111,7 +111,7 @@ static int32_t HasClockChecks(const ReadPlan &plan)
 // {station}, {period} and {sampling} as read, for the fields and JSON of the record.
 static void FileTexts(const TemplateReading &reading, FileFacts *file)
 {
-    *file = FileFacts();
+    ClearFileFacts(file);
     const std::vector<ReadToken> &tokens = reading.plan->tokens;
     for (size_t i = 0; i < tokens.size(); i++) {
         const Capture &capture = (*reading.captures)[i];

@@ -26,6 +26,16 @@ const char *ConventionKey(FileConvention convention);
 // "RINEX short name" ..., as messages and the labelled block name them.
 const char *ConventionTitle(FileConvention convention);
 
+// Says nothing of a file again, field by field: copying a FileFacts() over it would go through
+// memory for every input.
+inline void ClearFileFacts(FileFacts *facts)
+{
+    facts->convention = FileNone;
+    facts->station[0] = facts->period[0] = facts->sampling[0] = 0;
+    facts->content[0] = facts->format[0] = facts->compression[0] = 0;
+    facts->periodMicros = facts->samplingMicros = -1;
+}
+
 // 1 when the input said anything of a file.
 inline int32_t HasFileFacts(const FileFacts *facts)
 {

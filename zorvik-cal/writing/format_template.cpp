@@ -79,13 +79,23 @@ static size_t PadWithZeros(char *text, size_t n, int32_t digits)
 static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
 {
     if (value >= 0 && value < 10000 && digits <= 4) {   // years, days, hours ... of file names
-        int32_t v = (int32_t)value;
-        char four[4] = {(char)('0' + v / 1000), (char)('0' + v / 100 % 10), (char)('0' + v / 10 % 10),
-                        (char)('0' + v % 10)};
+        // Two digits at a time from a table, and always four bytes written (a field has room for
+        // them): the last `length` of them count.
+        static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+        uint32_t v = (uint32_t)value;
+        // The four digits in a register, in the order they are written; shifted so that the last
+        // `length` come first, and stored at once (a copy through memory would stall the store).
+        uint32_t four = (uint32_t)(unsigned char)pairs[v / 100 * 2] | (uint32_t)(unsigned char)pairs[v / 100 * 2 + 1] << 8 |
+                        (uint32_t)(unsigned char)pairs[v % 100 * 2] << 16 | (uint32_t)(unsigned char)pairs[v % 100 * 2 + 1] << 24;
         int32_t length = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
         if (length < digits)
             length = digits;
-        memcpy(text, four + 4 - length, (size_t)length);
+        four >>= 8 * (4 - length);
+        unsigned char bytes[4] = {(unsigned char)four, (unsigned char)(four >> 8), (unsigned char)(four >> 16),
+                                  (unsigned char)(four >> 24)};
+        memcpy(text, bytes, 4);
         return (size_t)length;
     }
     char reversed[24];
