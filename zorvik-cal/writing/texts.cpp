@@ -3,9 +3,38 @@
 
 #include <charconv>
 #include <stdio.h>
+#include <string.h>
+
+static const char DigitPairs[] = "0001020304050607080910111213141516171819202122232425262728293031323334353637383940"
+                                "4142434445464748495051525354555657585960616263646566676869707172737475767778798081"
+                                "828384858687888990919293949596979899";
+
+// The eight digits of v in a register, in the order they are written, and how many of them count.
+size_t WriteSmallInteger(char *text, uint32_t value, int32_t minDigits)
+{
+    uint32_t high = value / 10000, low = value % 10000;
+    const uint32_t pairs[4] = {high / 100, high % 100, low / 100, low % 100};
+    uint64_t eight = 0;
+    for (int32_t i = 0; i < 4; i++) {
+        eight |= (uint64_t)(unsigned char)DigitPairs[pairs[i] * 2] << (16 * i);
+        eight |= (uint64_t)(unsigned char)DigitPairs[pairs[i] * 2 + 1] << (16 * i + 8);
+    }
+    int32_t length = value >= 10000 ? (value >= 1000000 ? (value >= 10000000 ? 8 : 7) : (value >= 100000 ? 6 : 5))
+                                    : (value >= 100 ? (value >= 1000 ? 4 : 3) : (value >= 10 ? 2 : 1));
+    if (length < minDigits)
+        length = minDigits;
+    eight >>= 8 * (8 - length);
+    unsigned char bytes[8];
+    for (int32_t i = 0; i < 8; i++)
+        bytes[i] = (unsigned char)(eight >> (8 * i));
+    memcpy(text, bytes, 8);
+    return (size_t)length;
+}
 
 size_t WriteInteger(char *text, int64_t value)
 {
+    if (value >= 0 && value < 100000000)
+        return WriteSmallInteger(text, (uint32_t)value, 1);
     return (size_t)(std::to_chars(text, text + FieldTextSize, value).ptr - text);
 }
 

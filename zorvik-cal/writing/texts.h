@@ -11,6 +11,9 @@
 
 // Each writes into text (FieldTextSize bytes) and returns the length.
 size_t WriteInteger(char *text, int64_t value);
+// A whole number below 10^8 with at least minDigits digits (at most 8), from a table of digit
+// pairs; it stores eight bytes at once, of which the first `length` count (MJDs, JDs).
+size_t WriteSmallInteger(char *text, uint32_t value, int32_t minDigits);
 // Whole seconds with their fraction to the microsecond, trailing zeros and a bare point dropped.
 size_t WriteSeconds(char *text, int64_t micros);
 // The same with at least minDigits decimals (0.100 for 3).
