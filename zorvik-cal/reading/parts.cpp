@@ -20,8 +20,16 @@ int32_t ReadDigits(const char *text, size_t length, int64_t *value)
 {
     if (length == 0)
         return 0;
+    // Thirteen digits stay below TooLargeNumber: only longer numbers need the cap, digit by digit.
     int64_t v = 0;
-    for (size_t i = 0; i < length; i++) {
+    size_t i = 0;
+    for (; i < length && i < 13; i++) {
+        unsigned d = (unsigned char)text[i] - '0';
+        if (d > 9)
+            return 0;
+        v = v * 10 + d;
+    }
+    for (; i < length; i++) {
         unsigned d = (unsigned char)text[i] - '0';
         if (d > 9)
             return 0;

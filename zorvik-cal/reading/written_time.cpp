@@ -18,7 +18,9 @@ int32_t ReadWrittenSeconds(const char *s, size_t length, WrittenTime *t)
 {
     Decimal d;
     // ISO 8601 allows a comma before the fraction, as logs in many languages write it.
-    char point = memchr(s, ',', length) ? ',' : '.';
+    char point = '.';
+    for (size_t i = 0; i < length; i++)   // a few characters: a loop beats a call
+        point = s[i] == ',' ? ',' : point;
     if (!ReadDecimalWithPoint(s, length, 0, point, &d))
         return 0;
     t->second = d.whole;

@@ -9,7 +9,8 @@ static const char DigitPairs[] = "0001020304050607080910111213141516171819202122
                                 "4142434445464748495051525354555657585960616263646566676869707172737475767778798081"
                                 "828384858687888990919293949596979899";
 
-// The eight digits of v in a register, in the order they are written, and how many of them count.
+// The eight digits of the value in a register, in the order they are written, shifted so that the
+// first that counts comes first, and stored at once: no division loop, no copy through memory.
 size_t WriteSmallInteger(char *text, uint32_t value, int32_t minDigits)
 {
     uint32_t high = value / 10000, low = value % 10000;
