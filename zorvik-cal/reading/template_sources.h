@@ -8,15 +8,8 @@
 #include <vector>
 
 #include "zorvik-cal/reading/context.h"
-#include "zorvik-cal/reading/template_match.h"
+#include "zorvik-cal/reading/template_fields.h"
 #include "zorvik-cal/record/record.h"
-
-// What a template read from one input.
-struct TemplateReading {
-    const ReadPlan *plan;
-    const std::vector<Capture> *captures;
-    const InputContext *context;
-};
 
 // The tokens that named the moment (-1 for none): all of it at once (Unix time ...), or its date
 // and its clock.
@@ -27,12 +20,6 @@ struct TemplateSources {
     int32_t weekBased;   // the date is a GPS week's day: GPS time's, which the scale's may lie a day off
     int64_t spanMicros;  // what the fields cannot tell apart: the moment and the span of labels after it
 };
-
-// The first token of the field that read a value, or -1.
-int32_t FoundToken(const TemplateReading &reading, FieldName field);
-
-// A decimal's magnitude in millionths (six decimals, cut), or -1 when it has more than 12 whole digits.
-int64_t MagnitudeInMillionths(const Decimal &number);
 
 // Where the fields name one of several moments, the reader tries each in turn, the earliest first:
 // choice 0, 1 or 2.  The day of a GPS week may be the scale's day, the day before or the one after

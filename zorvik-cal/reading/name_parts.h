@@ -1,0 +1,46 @@
+// The parts GNSS file names are read from: their characters, the start they write (read in the
+// scale of the run), and their periods and samplings.  Each message starts with the convention's
+// title.
+#ifndef ZORVIK_CAL_READING_NAME_PARTS_H
+#define ZORVIK_CAL_READING_NAME_PARTS_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "zorvik-cal/reading/context.h"
+#include "zorvik-cal/record/file_facts.h"
+#include "zorvik-cal/record/record.h"
+
+int32_t IsDigit(char c);
+int32_t IsLetter(char c);
+int32_t IsAlnum(char c);
+// 1 when every one of s[0 .. n) passes is.
+int32_t AllOf(const char *s, size_t n, int32_t (*is)(char));
+char Lower(char c);
+// s[0 .. n) in any case against lower, written in lower case.
+int32_t SameLetters(const char *s, const char *lower, size_t n);
+// Two digits, checked already.
+int32_t TwoDigits(const char *s);
+// s[0 .. n) into to (size bytes), cut to fit, ended by a 0.
+void CopyText(char *to, size_t size, const char *s, size_t n);
+// 0, with the convention's title and the problem.
+int32_t NameFail(char *message, size_t size, FileConvention convention, const char *problem);
+
+// The start the name writes, read in the scale of the run.
+struct NameStart {
+    int64_t year, doy, hour, minute;
+};
+
+int32_t StartInstant(FileConvention convention, const NameStart *start, const InputContext *context,
+                     Moment *moment, char *message, size_t size);
+// YYYYDDDHHMM, digits checked.
+NameStart ReadLongStart(const char *s);
+// Two digits and a unit letter.
+int32_t IsSpan(const char *s);
+// A period (15M, 01D) and a sampling (30S, 05Z) into the facts, with the convention's message for
+// a unit it does not know.
+int32_t ReadPeriod(FileConvention convention, const char *s, int32_t startMjd, FileFacts *facts, char *message,
+                   size_t size);
+int32_t ReadSampling(FileConvention convention, const char *s, FileFacts *facts, char *message, size_t size);
+
+#endif

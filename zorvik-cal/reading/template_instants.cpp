@@ -1,0 +1,175 @@
+// --parse: the fields that name an instant whole.
+#include "zorvik-cal/reading/template_instants.h"
+
+#include <string>
+
+#include "calendar/civil.h"
+#include "calendar/weeks.h"
+#include "zorvik-cal/reading/counts.h"
+#include "zorvik-cal/reading/date_times.h"
+#include "zorvik-cal/reading/parts.h"
+
+// The most decimals any seconds were written with, so that {sec} and {iso} read back as written.
+int32_t FractionDigitsRead(const TemplateReading &reading)
+{
+    static const FieldName seconds[] = {FieldSec, FieldSod, FieldUnix, FieldGpsSow};
+    int32_t digits = 0;
+    for (FieldName field : seconds) {
+        int32_t token = FoundToken(reading, field);
+        if (token >= 0 && CaptureAt(reading, token).number.fractionDigits > digits)
+            digits = CaptureAt(reading, token).number.fractionDigits;
+    }
+    int32_t iso = FoundToken(reading, FieldIso);
+    if (iso >= 0) {
+        std::string text = TextAt(reading, iso);
+        size_t point = text.find('.');
+        if (point != std::string::npos) {
+            int32_t isoDigits = (int32_t)(text.size() - point - 1 - (IsZone(text.back()) ? 1 : 0));
+            digits = isoDigits > digits ? isoDigits : digits;
+        }
+    }
+    return digits < 6 ? digits : 6;
+}
+
+// Seconds of day into the clock: 86400 is 23:59:60.
+void ClockOfSecondsOfDay(int64_t seconds, int64_t fractionMicros, WrittenTime *t)
+{
+    t->hour = seconds == 86400 ? 23 : seconds / 3600;
+    t->minute = seconds == 86400 ? 59 : seconds / 60 % 60;
+    t->second = seconds == 86400 ? 60 : seconds % 60;
+    t->fractionMicros = fractionMicros;
+}
+
+// The instant of written labels.  Seconds of day alone cannot tell 02:59:60 GLONASST from
+// 03:00:00 after it: the first of the two that the leap-second list has is read.
+int32_t InstantOfClock(const TemplateReading &reading, int32_t fromSecondsOfDay, int32_t choice,
+                              const WrittenTime *t, Moment *moment, char *message, size_t size)
+{
+    if (fromSecondsOfDay && choice == 0 && t->scale == ScaleGlonasst && t->hour == 3 && t->minute == 0 &&
+        t->second == 0) {
+        WrittenTime inserted = *t;
+        inserted.hour = 2;
+        inserted.minute = 59;
+        inserted.second = 60;
+        char unused[256];
+        if (InstantOfWritten(reading.context, &inserted, moment, unused, sizeof unused))
+            return 1;
+    }
+    return InstantOfWritten(reading.context, t, moment, message, size);
+}
+
+// YYYY:DDD:SSSSS in the scale of the run.
+static int32_t SinexInstant(const TemplateReading &reading, const Capture &c, int32_t choice, Moment *moment,
+                            char *message, size_t size)
+{
+    int64_t year, doy, seconds;
+    int32_t mjd;
+    ReadDigits(c.text, 4, &year);
+    ReadDigits(c.text + 5, 3, &doy);
+    ReadDigits(c.text + 9, 5, &seconds);
+    if (!CheckYear(year, message, size) || !CheckYearDay(year, doy, &mjd, message, size))
+        return 0;
+    if (seconds > 86400)
+        return Fail(message, size, "seconds of day must be 00000 to 86399 (86400 within a leap second)");
+    WrittenTime t;
+    BeginWrittenTime(&t, mjd, reading.context->scale);
+    ClockOfSecondsOfDay(seconds, 0, &t);
+    return InstantOfClock(reading, 1, choice, &t, moment, message, size);
+}
+
+// An MJD or JD with a fraction, in millionths of a day from MJD 0: clock labels in the scale.
+static int32_t LabelsOfDayCount(const TemplateReading &reading, int64_t millionths, Moment *moment, char *message,
+                                size_t size)
+{
+    int64_t day = FloorDiv(millionths, 1000000);
+    if (day < FirstCivilMjd || day > LastCivilMjd)
+        return Fail(message, size, day < FirstCivilMjd ? "before 0001-01-01" : "after 9999-12-31");
+    int64_t micros = (millionths - day * 1000000) * 86400;
+    WrittenTime t;
+    BeginWrittenTime(&t, (int32_t)day, reading.context->scale);
+    t.hour = micros / (3600 * MicrosPerSecond);
+    t.minute = micros / (60 * MicrosPerSecond) % 60;
+    t.second = micros / MicrosPerSecond % 60;
+    t.fractionMicros = micros % MicrosPerSecond;
+    return InstantOfWritten(reading.context, &t, moment, message, size);
+}
+
+// A decimal year: the first microsecond of the year whose elapsed part, cut to millionths, is the
+// fraction read.  A millionth of a year is days * 86400 microseconds, so that is exact.
+static int32_t LabelsOfDecimalYear(const TemplateReading &reading, const Decimal &number, Moment *moment,
+                                   char *message, size_t size)
+{
+    if (!CheckYear(number.whole, message, size))
+        return 0;
+    int32_t year = (int32_t)number.whole;
+    int64_t elapsed = (MagnitudeInMillionths(number) - number.whole * 1000000) * DaysInCivilYear(year) * 86400;
+    WrittenTime t;
+    BeginWrittenTime(&t, MjdOfYearDay(year, 1) + (int32_t)(elapsed / MicrosPerDay), reading.context->scale);
+    int64_t micros = elapsed % MicrosPerDay;
+    t.hour = micros / (3600 * MicrosPerSecond);
+    t.minute = micros / (60 * MicrosPerSecond) % 60;
+    t.second = micros / MicrosPerSecond % 60;
+    t.fractionMicros = micros % MicrosPerSecond;
+    return InstantOfWritten(reading.context, &t, moment, message, size);
+}
+
+// The GPS week of {gpsweek}, or of {gpsweek10} near the context's day; -1 when neither read one.
+int64_t FullWeek(const TemplateReading &reading, int32_t day)
+{
+    int32_t week = FoundToken(reading, FieldGpsWeek);
+    if (week >= 0)
+        return WholeAt(reading, week);
+    int32_t week10 = FoundToken(reading, FieldGpsWeek10);
+    if (week10 < 0 || WholeAt(reading, week10) > 1023)
+        return -1;
+    return NearestFullGpsWeek((int32_t)WholeAt(reading, week10), day, reading.context->nearMjd);
+}
+
+// The fields that name an instant whole.  1 with *source set and the moment or a message, 0 with
+// *source -1 when none read a value.
+int32_t InstantOfFields(const TemplateReading &reading, int32_t choice, Moment *moment, int32_t *source,
+                               char *message, size_t size)
+{
+    const InputContext *context = reading.context;
+    if ((*source = FoundToken(reading, FieldUnix)) >= 0) {
+        std::string text = TextAt(reading, *source);
+        if (!ReadUnix(text.data(), text.size(), context, moment, message, size))
+            return 0;
+        // POSIX counts an inserted second as the second after it: the first of the two is read.
+        Instant before = InstantOfGps(context->leapTable(), moment->at.gpsMicros - MicrosPerSecond);
+        if (choice == 0 && moment->at.hasGps && before.unixMicros == moment->at.unixMicros)
+            moment->at = before;
+        return 1;
+    }
+    int32_t sow = FoundToken(reading, FieldGpsSow);
+    int64_t week = sow >= 0 ? FullWeek(reading, (int32_t)(WholeAt(reading, sow) / 86400 % 7)) : -1;
+    if (week >= 0) {
+        *source = sow;
+        std::string text = std::to_string(week) + ":" + TextAt(reading, sow);
+        return ReadGpsTime(text.data(), text.size(), context, moment, message, size);
+    }
+    if ((*source = FoundToken(reading, FieldIso)) >= 0) {
+        std::string text = TextAt(reading, *source);
+        if (!IsZone(text.back()))   // {iso} writes the labels of the scale, with Z only for UTC
+            text += std::string(" ") + ScaleName(context->scale);
+        return ReadIsoDateTime(text.data(), text.size(), context, moment, message, size);
+    }
+    if ((*source = FoundToken(reading, FieldSinex)) >= 0)
+        return SinexInstant(reading, CaptureAt(reading, *source), choice, moment, message, size);
+    // A date's MJD is whole and its JD ends in .5; an instant's have six decimals.
+    *source = FoundToken(reading, FieldMjd);
+    if (*source >= 0 && CaptureAt(reading, *source).number.hasPoint) {
+        const Decimal &mjd = CaptureAt(reading, *source).number;
+        int64_t m = MagnitudeInMillionths(mjd);
+        return LabelsOfDayCount(reading, mjd.negative ? -m : m, moment, message, size);
+    }
+    *source = FoundToken(reading, FieldJd);
+    if (*source >= 0 && CaptureAt(reading, *source).number.fractionDigits != 1) {
+        int64_t m = MagnitudeInMillionths(CaptureAt(reading, *source).number);
+        return LabelsOfDayCount(reading, m - 2400000500000LL, moment, message, size);
+    }
+    if ((*source = FoundToken(reading, FieldDecYear)) >= 0)
+        return LabelsOfDecimalYear(reading, CaptureAt(reading, *source).number, moment, message, size);
+    *source = -1;
+    return 0;
+}

@@ -1,0 +1,164 @@
+// --parse: where the fields hold for more than one moment, the earliest of them.
+#include "zorvik-cal/reading/template_search.h"
+
+#include "calendar/civil.h"
+#include "calendar/label_steps.h"
+#include "zorvik-cal/reading/template_verify.h"
+
+// Fields whose first moment lies before the calendar (a decimal year in GLONASST, three hours
+// ahead of UTC) still name the calendar's first instant when it writes them.
+int32_t CalendarStartHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size)
+{
+    Moment first;
+    first.instant = 1;
+    first.hasCivil = 0;
+    first.mjd = FirstCivilMjd;
+    first.fractionDigits = 0;
+    first.at = InstantOfUnix(reading.context->leapTable(), ((int64_t)FirstCivilMjd - UnixEpochMjd) * MicrosPerDay);
+    Record record;
+    TemplateSources sources = {-1, -1, -1, 0, 0};
+    if (!RecordInScale(&first, reading.context->scale, reading.context->leapTable(), &record, message, size) ||
+        !VerifyFields(reading, sources, &record, message, size))
+        return 0;
+    *moment = first;
+    return 1;
+}
+
+// An instant's place on one line: GPS time where there is one (it counts the inserted seconds),
+// POSIX time before 1972.
+static int64_t Place(const TemplateReading &reading, const Moment *moment)
+{
+    Instant at = moment->at;
+    if (!moment->instant)
+        InstantOfLabels(reading.context->leapTable(), reading.context->scale, LabelsOfDay(moment->mjd, 0), &at);
+    return at.hasGps ? at.gpsMicros : at.unixMicros - GpsZeroUnix * MicrosPerSecond;
+}
+
+// Groups of fields that each name a moment on their own grid cut it in different places ({sinex}
+// to the second, {mjd} to the millionth of a day, {year} to its first day, an ISO week to its
+// Monday): each names the first instant of its own span, and the latest of those is the first
+// where all of them hold.  A group of date fields takes the clock fields with it.
+struct SourceGroup {
+    FieldName fields[4];   // FieldNone after the last
+    int32_t withClock;
+};
+
+static int32_t InGroup(FieldName field, const SourceGroup &group)
+{
+    static const FieldName clock[] = {FieldHour, FieldSession, FieldMinute, FieldQuarter, FieldSecond, FieldSec,
+                                      FieldSod};
+    for (FieldName f : group.fields) {
+        if (f == field)
+            return 1;
+    }
+    for (FieldName f : clock) {
+        if (group.withClock && f == field)
+            return 2;
+    }
+    return 0;
+}
+
+int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size)
+{
+    const FieldName none = FieldNone;
+    static const SourceGroup groups[] = {
+        {{FieldUnix, none, none, none}, 0}, {{FieldGpsSow, FieldGpsWeek, FieldGpsWeek10, none}, 0},
+        {{FieldIso, none, none, none}, 0}, {{FieldSinex, none, none, none}, 0}, {{FieldMjd, none, none, none}, 0},
+        {{FieldJd, none, none, none}, 0}, {{FieldDecYear, none, none, none}, 0},
+        {{FieldYear, FieldYy, FieldMonth, FieldDay}, 1}, {{FieldYear, FieldYy, FieldDoy, none}, 1},
+        {{FieldIsoYear, FieldIsoWeek, FieldIsoDay, none}, 1}, {{FieldGpsWeek, FieldGpsWeek10, FieldGpsDay, none}, 1},
+    };
+    Moment latest;
+    int32_t have = 0;
+    // A 10-bit GPS week is the one nearest the day the other fields name, where they name one.
+    InputContext nearOthers = *reading.context;
+    for (const SourceGroup &group : groups) {
+        ReadPlan alone;
+        std::vector<Capture> captures;
+        int32_t own = 0;   // a field of the group itself read a value
+        for (size_t i = 0; i < reading.plan->tokens.size(); i++) {
+            int32_t in = InGroup(reading.plan->tokens[i].field, group);
+            if (!in)
+                continue;
+            alone.tokens.push_back(reading.plan->tokens[i]);
+            captures.push_back((*reading.captures)[i]);
+            // The counts name a moment by their first field ({gpssow}, with its week); dates by any.
+            own |= in == 1 && captures.back().present &&
+                    (group.withClock || reading.plan->tokens[i].field == group.fields[0]);
+        }
+        TemplateReading part = {&alone, &captures, &nearOthers};
+        Moment named;
+        TemplateSources sources;
+        if (!own || !MomentOfFields(part, 0, &named, &sources, message, size))
+            continue;
+        if (!have || Place(reading, &named) > Place(reading, &latest))
+            latest = named;
+        if (!have) {
+            Record day;
+            if (RecordInScale(&named, reading.context->scale, NULL, &day, message, size))
+                nearOthers.nearMjd = day.mjd;
+        }
+        have = 1;
+    }
+    Record record;
+    TemplateSources unnamed = {-1, -1, -1, 0, 0};
+    if (!have || !RecordInScale(&latest, reading.context->scale, reading.context->leapTable(), &record, message, size) ||
+        !VerifyFields(reading, unnamed, &record, message, size))
+        return 0;
+    *moment = latest;
+    return 1;
+}
+
+// The first of the midnights after gps, or INT64_MAX.
+static int64_t NextBoundary(const int64_t midnights[3], int64_t gps)
+{
+    int64_t next = INT64_MAX;
+    for (int32_t i = 0; i < 3; i++)
+        next = midnights[i] > gps && midnights[i] < next ? midnights[i] : next;
+    return next;
+}
+
+// Fields of GPS, BeiDou or UTC time (weeks, day of week, TAI-UTC) change at midnight of their own
+// clock, which may fall within the span the other fields leave open.  The moment is then the first
+// such midnight in the span after which every field holds.
+int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *start, int64_t spanMicros,
+                                      Moment *moment, char *message, size_t size)
+{
+    const InputContext *context = reading.context;
+    const LeapTable *table = context->leapTable();
+    Record first;
+    if (!RecordInScale(start, context->scale, table, &first, message, size))
+        return 0;
+    Instant at = start->at;
+    if (!start->instant && InstantOfLabels(table, context->scale, first.labels, &at) != LabelsGood)
+        return 0;
+    if (!at.hasGps)
+        return 0;
+    ScaleLabels end = first.labels;
+    end.count += spanMicros;
+    int64_t gps = at.gpsMicros;
+    const int64_t bdt = 14 * MicrosPerSecond;
+    int64_t candidates[3] = {(FloorDiv(gps, MicrosPerDay) + 1) * MicrosPerDay,
+                             (FloorDiv(gps - bdt, MicrosPerDay) + 1) * MicrosPerDay + bdt,
+                             InstantOfUnix(table, (FloorDiv(at.unixMicros, MicrosPerDay) + 1) * MicrosPerDay).gpsMicros};
+    // A date's own midnight first, as an instant, whose weeks are those of its systems' time.
+    int64_t next = start->instant ? NextBoundary(candidates, gps) : gps;
+    for (int32_t pass = 0; pass < 4 && next != INT64_MAX; pass++) {
+        Moment candidate = *start;
+        candidate.fractionDigits = start->instant ? start->fractionDigits : 0;
+        candidate.instant = 1;
+        candidate.hasCivil = 0;
+        candidate.at = InstantOfGps(table, next);
+        Record record;
+        TemplateSources sources = {-1, -1, -1, 0, 0};
+        if (!RecordInScale(&candidate, context->scale, table, &record, message, size) ||
+            CompareLabels(record.labels, end) >= 0)
+            return 0;
+        if (VerifyFields(reading, sources, &record, message, size)) {
+            *moment = candidate;
+            return 1;
+        }
+        next = NextBoundary(candidates, next);
+    }
+    return 0;
+}

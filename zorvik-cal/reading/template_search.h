@@ -1,0 +1,27 @@
+// --parse: where the fields a template read hold for more than one moment, the earliest of them.
+// The reader turns to these when the moment its finest fields name disagrees with the others.
+#ifndef ZORVIK_CAL_READING_TEMPLATE_SEARCH_H
+#define ZORVIK_CAL_READING_TEMPLATE_SEARCH_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "zorvik-cal/reading/template_sources.h"
+#include "zorvik-cal/record/record.h"
+
+// The calendar's first instant, when every field holds there: fields whose first moment lies before
+// it (a decimal year in GLONASST, three hours ahead of UTC).
+int32_t CalendarStartHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size);
+
+// Groups of fields that each name a moment on their own grid ({sinex} to the second, {mjd} to the
+// millionth of a day, {year} to its first day, an ISO week to its Monday) cut it in different
+// places: the latest of their first moments, when every field holds there.
+int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size);
+
+// The first midnight of GPS, BeiDou or UTC time within the span the fields leave open after start
+// (or start itself, as an instant, for a date) where every field holds: fields of those clocks
+// change there.
+int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *start, int64_t spanMicros,
+                               Moment *moment, char *message, size_t size);
+
+#endif
