@@ -9,6 +9,7 @@
 
 #include "calendar/civil.h"
 #include "calendar/label_steps.h"
+#include "calendar/weeks.h"
 #include "zorvik-cal/reading/template_reader.h"
 #include "zorvik-cal/writing/format_template.h"
 
@@ -31,8 +32,12 @@ inline std::string LawBreak(const FormatTemplate &compiled, const ReadPlan &plan
     Record shown;
     if (!RecordInScale(&instant, scale, table, &shown, message, sizeof message))
         return "";
-    // Two-digit years say 1980 to 2079 only.
+    // Two-digit years say 1980 to 2079 only, and 10-bit GPS weeks the 1024 weeks around --near.
     if (TemplateUsesField(compiled, FieldYy) && (shown.year < 1980 || shown.year > 2079))
+        return "";
+    int32_t nearWeek = FullGpsWeekOfMjd(context.nearMjd);
+    if (TemplateUsesField(compiled, FieldGpsWeek10) &&
+        (shown.gpsWeek < nearWeek - 511 || shown.gpsWeek > nearWeek + 511))
         return "";
     std::string text = LawText(compiled, &shown);
     Moment read;
