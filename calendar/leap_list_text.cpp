@@ -40,52 +40,8 @@ static int32_t RestIsComment(const char *s, const char *end)
     return s == end || *s == '#';
 }
 
-// One line: 1 when it is read (or is a comment), 0 when it is malformed.
-static int32_t ReadLine(const char *s, const char *end, LeapTable *table, int32_t *haveExpiry)
-{
-    int64_t a, b;
-    if (s + 1 < end && s[0] == '#' && s[1] == '@') {
-        s += 2;
-        if (!ReadNumber(&s, end, &a) || !RestIsComment(s, end))
-            return 0;
-        table->expiresUnix = a - NtpToUnix;
-        *haveExpiry = 1;
-        return 1;
-    }
-    if (RestIsComment(s, end))
-        return 1;
-    if (!ReadNumber(&s, end, &a) || !ReadNumber(&s, end, &b) || !RestIsComment(s, end))
-        return 0;
-    int64_t at = a - NtpToUnix;
-    if (table->count == LeapTableCapacity || b > 1000 ||
-        (table->count > 0 && at <= table->entries[table->count - 1].utcUnix))
-        return 0;
-    table->entries[table->count].utcUnix = at;
-    table->entries[table->count].taiMinusUtc = (int32_t)b;
-    table->count++;
-    return 1;
-}
-
-int32_t ParseLeapSecondList(const char *text, size_t length, LeapTable *table)
-{
-    const char *end = text + length;
-    int32_t line = 0, haveExpiry = 0;
-    table->count = 0;
-    table->expiresUnix = 0;
-    for (const char *s = text; s < end;) {
-        const char *eol = s;
-        while (eol < end && *eol != '\n')
-            eol++;
-        line++;
-        if (!ReadLine(s, eol, table, &haveExpiry))
-            return line;
-        s = eol < end ? eol + 1 : end;
-    }
-    return haveExpiry && table->count > 0 ? 0 : line + 1;
-}
-
-// The checked reading.  Times are kept in NTP seconds, which are never negative, while they are
-// checked against the calendar.
+// Times are kept in NTP seconds, which are never negative, while they are checked against the
+// calendar.
 enum { NtpDayZeroMjd = 15020 };   // 1900-01-01
 static const int64_t FirstNtp = 2272060800LL;   // 1972-01-01, when UTC began to step by whole seconds
 static const int64_t EndOfCalendarNtp = (int64_t)(LastCivilMjd + 1 - NtpDayZeroMjd) * 86400;

@@ -10,59 +10,7 @@
 
 static int64_t UnixOf(int32_t y, int32_t m, int32_t d)
 {
-    return ((int64_t)MjdOfCivil(y, m, d) - 40587) * 86400;
-}
-
-// The head and tail of a real list, with its comments and the "#@" and "#h" lines.
-static const char ShortList[] =
-    "#\tIn the following text, the symbol '#' introduces\n"
-    "#$\t 3960835200\n"
-    "#@\t 3991593600\n"
-    "2272060800\t10\t# 1 Jan 1972\n"
-    "2287785600\t11\t# 1 Jul 1972\n"
-    "3644697600\t36\t# 1 Jul 2015\n"
-    "3692217600\t37\t# 1 Jan 2017\n"
-    "#h\t16edd0f0 3666784f 37db6bdd e74ced87 59af48f1\n";
-
-static LeapTable Parsed(const char *text)
-{
-    LeapTable table;
-    EXPECT_EQ(ParseLeapSecondList(text, strlen(text), &table), 0);
-    return table;
-}
-
-TEST(LeapSeconds, ReadsAList)
-{
-    LeapTable table = Parsed(ShortList);
-    ASSERT_EQ(table.count, 4);
-    EXPECT_EQ(table.expiresUnix, UnixOf(2026, 6, 28));
-    EXPECT_EQ(table.entries[0].utcUnix, UnixOf(1972, 1, 1));
-    EXPECT_EQ(table.entries[3].utcUnix, UnixOf(2017, 1, 1));
-    EXPECT_EQ(table.entries[3].taiMinusUtc, 37);
-}
-
-TEST(LeapSeconds, RefusesWhatIsNotAList)
-{
-    struct Case { const char *text; int32_t badLine; };
-    const Case cases[] = {
-        {"#@ 3991593600\n2272060800 10\nhello\n", 3},
-        {"#@ 3991593600\n2272060800 10 11\n", 2},
-        {"#@ 3991593600\n3692217600 37\n2272060800 10\n", 3},   // out of order
-        {"#@ soon\n2272060800 10\n", 1},
-        // Thirteen digits are no number of a list, not a number and the next one.
-        {"#@ 3991593600\n2272060800010\n", 2},
-        {"#@ 39915936000\n2272060800 10\n", 0},
-        {"#@ 399159360000\n2272060800 10\n", 0},
-        {"#@ 3991593600000\n2272060800 10\n", 1},
-        {"2272060800 10\n", 2},                                 // no expiry
-        {"#@ 3991593600\n# only comments\n", 3},                 // no entries
-        {"", 1},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        LeapTable table;
-        EXPECT_EQ(ParseLeapSecondList(c.text, strlen(c.text), &table), c.badLine);
-    }
+    return ((int64_t)MjdOfCivil(y, m, d) - UnixEpochMjd) * 86400;
 }
 
 // Every entry of the IERS list (Bulletin C), 1972 to 2017, without its expiry and update lines.
@@ -78,11 +26,13 @@ static const char AllEntries[] =
     "3439756800\t34\t# 1 Jan 2009\n3550089600\t35\t# 1 Jul 2012\n3644697600\t36\t# 1 Jul 2015\n"
     "3692217600\t37\t# 1 Jan 2017\n";
 
-// The list as published on 2025-07-07 (#$), expiring 2026-06-28 (#@): lines 1 and 2, entries from line 3.
-static std::string PublishedList(void)
-{
-    return std::string("#$\t3960835200\n#@\t3991593600\n") + AllEntries;
-}
+// The head of the list published on 2025-07-07 (#$), expiring 2026-06-28 (#@), with its comments.
+static const char PublishedHead[] =
+    "#\tIn the following text, the symbol '#' introduces\n"
+    "#\ta comment, which continues from that symbol until\n"
+    "#$\t 3960835200\n"
+    "#@\t 3991593600\n"
+    "#\n";
 
 // What ReadLeapSecondList says of a text: "" when it takes it, else the fault's text.
 static std::string FaultOf(const std::string &text, LeapTable *table)
@@ -109,7 +59,8 @@ static std::string SawtoothEntries(int32_t n)
 TEST(LeapSecondList, TakesThePublishedList)
 {
     LeapTable table;
-    ASSERT_EQ(FaultOf(PublishedList(), &table), "");
+    ASSERT_EQ(FaultOf(PublishedHead + std::string(AllEntries) + "#h\t16edd0f0 3666784f 37db6bdd e74ced87 59af48f1\n",
+                      &table), "");
     ASSERT_EQ(table.count, 28);
     EXPECT_EQ(table.expiresUnix, UnixOf(2026, 6, 28));
     LeapTable builtIn;
@@ -134,7 +85,7 @@ TEST(LeapSecondList, TakesThePublishedList)
 // Each list that breaks a rule, with what is said of it.
 TEST(LeapSecondList, NamesTheLineAndTheRuleOfABadList)
 {
-    const std::string head = "#$\t3960835200\n#@\t3991593600\n";
+    const std::string head = "#$\t3960835200\n#@\t3991593600\n";   // lines 1 and 2; entries from line 3
     const std::string entries = AllEntries;
     const size_t at1973 = entries.find("2303683200"), at2017 = entries.find("3692217600");
     const struct {
@@ -151,6 +102,13 @@ TEST(LeapSecondList, NamesTheLineAndTheRuleOfABadList)
         // Thirteen digits are no number of a list, not a number and the next one.
         {head + "2272060800010\n", "line 3: not an entry (NTP-seconds TAI-UTC), an expiry (#@ NTP-seconds), an "
                                    "update time (#$ NTP-seconds) or a comment"},
+        // Twelve digits are a number, which the rules then judge; thirteen are none.
+        {"#@ 399159360000\n" + entries, "line 1: the expiry, after 9999-12-31, is more than 20 years after the "
+                                          "last entry (the list has no update time, #$), 2017-01-01"},
+        {"#@ 3991593600000\n" + entries, "line 1: not an entry (NTP-seconds TAI-UTC), an expiry (#@ NTP-seconds), "
+                                           "an update time (#$ NTP-seconds) or a comment"},
+        {"#@ soon\n" + entries, "line 1: not an entry (NTP-seconds TAI-UTC), an expiry (#@ NTP-seconds), an update "
+                                 "time (#$ NTP-seconds) or a comment"},
         {head + "2272060800 10.5\n", "line 3: TAI-UTC must be a whole number of seconds"},
         {head + entries + "999999999999 38\n", "line 31: NTP time 999999999999 lies after 9999-12-31"},
         {"#$ 999999999999\n#@ 3991593600\n" + entries, "line 1: NTP time 999999999999 lies after 9999-12-31"},
@@ -220,9 +178,8 @@ TEST(LeapSeconds, BuiltInTableMatchesTheList)
     LoadBuiltInLeapTable(&builtIn);
     ASSERT_EQ(builtIn.count, 28);
     EXPECT_EQ(builtIn.expiresUnix, UnixOf(2026, 6, 28));
-    LeapTable list = Parsed(ShortList);
-    EXPECT_EQ(builtIn.entries[0].utcUnix, list.entries[0].utcUnix);
-    EXPECT_EQ(builtIn.entries[27].utcUnix, list.entries[3].utcUnix);
+    EXPECT_EQ(builtIn.entries[0].utcUnix, UnixOf(1972, 1, 1));
+    EXPECT_EQ(builtIn.entries[27].utcUnix, UnixOf(2017, 1, 1));
     EXPECT_EQ(builtIn.entries[27].taiMinusUtc, 37);
     EXPECT_EQ(TaiMinusUtcAt(&builtIn, UnixOf(1980, 1, 6)), 19);   // GPS time = TAI - 19 s
     EXPECT_EQ(TaiMinusUtcAt(&builtIn, UnixOf(1971, 12, 31)), -1);

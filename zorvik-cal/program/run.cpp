@@ -181,8 +181,14 @@ int RunZorvikCal(int argc, char **argv, FILE *input, FILE *output)
     std::string message;
     if (!ReadRunClock(&runNowMicros, &runTodayMjd, &message))
         return UsageError(message);
-    ChooseLeapList(options.leapList.empty() ? SystemLeapList : options.leapList.c_str(),
-                   FloorDiv(runNowMicros, MicrosPerSecond));
+    int64_t nowUnix = FloorDiv(runNowMicros, MicrosPerSecond);
+    if (options.leapList.empty()) {
+        ChooseLeapList(SystemLeapList, nowUnix);
+    } else if (!ChooseGivenLeapList(options.leapList.c_str(), nowUnix, &message)) {
+        // A list that is not there is a mistake in the command, whether or not an input needs it.
+        fprintf(stderr, "zorvik-cal: --leap-seconds %s: %s\n", options.leapList.c_str(), message.c_str());
+        return ExitUsage;
+    }
     if (options.hasSheet)
         return Sheet(options);
     OutOpen(&out, output);

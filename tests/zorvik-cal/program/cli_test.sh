@@ -103,13 +103,34 @@ cal 2026-12-12 gps:2448:6 --json --leap-seconds "$(fixture leap-expired.list)"
 cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(fixture leap-2036.list)"
 expect_out $'561619\n' "a list that is read: its own (made-up) leap second of 2026-07-01 gives GPS-UTC 19 s"
 [ ! -s "$tmp/err" ] || fail "a list valid until 2036 is not expired"
-cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(fixture no-such.list)"
-expect_out $'561618\n' "unreadable list: the table built in"
-grep -q "^zorvik-cal: warning: the leap-second list .*no-such.list cannot be opened; using the table built in$" "$tmp/err" ||
-  fail "unreadable list: warning"
-expect_err_line "zorvik-cal: warning: the built-in leap-second table expired on 2026-06-28; GPS-UTC is the last one known and misses any leap second announced since (update tzdata or give --leap-seconds FILE)" "unreadable list: expiry"
-cal now --format '{gpsweek}' --leap-seconds "$(fixture leap-broken.list)"
-grep -q "leap-broken.list is not a leap-second list (line 3); using the table built in$" "$tmp/err" || fail "broken list"
+# A list that is not there is a mistake in the command at once, whatever the inputs, before any output.
+for args in "mjd:61386.5 --format {gpssow}" "2026-12-12" "" "12 2026" "2026 --sheet $tmp/never.svg" "- --json"; do
+  # shellcheck disable=SC2086
+  cal $args --leap-seconds "$(fixture no-such.list)"
+  expect_status 2 "unreadable list ($args)"
+  expect_out "" "unreadable list ($args)"
+  [ "$(wc -l <"$tmp/err")" = 1 ] &&
+    grep -q "^zorvik-cal: --leap-seconds .*no-such.list: cannot be opened: No such file or directory$" "$tmp/err" ||
+    fail "unreadable list ($args): one line that names it"
+done
+[ ! -e "$tmp/never.svg" ] || fail "unreadable list: no sheet"
+# A list that breaks a rule of the form is named with its line and the rule, and the table built in
+# is used: here GPS-UTC 18 s, not the 19 s of the list's own leap second of 2026.
+cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(fixture leap-broken.list)"
+expect_status 0 "broken list"
+expect_out $'561618\n' "broken list: the table built in"
+expect_err_line "zorvik-cal: warning: the leap-second list $(fixture leap-broken.list): line 3: not an entry (NTP-seconds TAI-UTC), an expiry (#@ NTP-seconds), an update time (#$ NTP-seconds) or a comment; using the table built in" "broken list: its line"
+expect_err_line "zorvik-cal: warning: the built-in leap-second table expired on 2026-06-28; GPS-UTC is the last one known and misses any leap second announced since (update tzdata or give --leap-seconds FILE)" "broken list: the table built in has expired"
+# The lists that once changed every TAI and GPS time silently: one cut short (10 s in 1972, then 37 s),
+# one whose expiry lies in the year 31,700.
+printf '#@\t4291747200\n2272060800\t10\n3692217600\t37\n3991852800\t38\n' >"$tmp/cut.list"
+{ printf '#$\t3960835200\n#@\t939000000000\n'; grep -v '^#' "$fixtures/leap-2026-06-28.list"; } >"$tmp/far.list"
+for case in "cut.list:line 3: TAI-UTC 37 s on 2017-01-01 is not one more or one less than the 10 s before it" \
+            "far.list:line 2: the expiry, after 9999-12-31, is more than 20 years after the list's update time (#$), 2025-07-07"; do
+  cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(host_file "$tmp/${case%%:*}")"
+  expect_out $'561618\n' "${case%%:*}: the table built in"
+  expect_err_line "zorvik-cal: warning: the leap-second list $(host_file "$tmp/${case%%:*}"): ${case#*:}; using the table built in" "${case%%:*}"
+done
 # A list longer than the program reads: cut at that length, its last entry would read 3 instead of
 # 37, and GPS-UTC would be -16 s.
 python3 - "$tmp/leap-long.list" <<'PY'
@@ -224,11 +245,14 @@ grep -q "proleptic Gregorian" "$tmp/out" || fail "--help names the calendar"
 cal gps10:400:6 --near 1990-01-01 --format '{gpsweek}'
 expect_out $'400\n' "--near"
 
+echo "== a folder for a list cannot be read (on Linux it opens, on Windows it does not)"
+cal 2026-12-12 --leap-seconds "$(host_file "$fixtures")"
+expect_status 2 "a folder for a list"
+expect_out "" "a folder for a list"
+grep -q "^zorvik-cal: --leap-seconds .*: cannot be \(read: Is a directory\|opened: Permission denied\)$" "$tmp/err" ||
+  fail "a folder for a list: why"
+
 if [ -z "$emulator" ]; then
-  echo "== a folder for a list opens here, but cannot be read"
-  cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$fixtures"
-  expect_out $'561618\n' "a folder for a list: the table built in"
-  grep -q "the leap-second list .* cannot be read; using the table built in$" "$tmp/err" || fail "a folder for a list"
 
   echo "== on a terminal (a pseudo-terminal from script)"
   script -qec "$program" /dev/null >"$tmp/out" 2>&1 </dev/null
