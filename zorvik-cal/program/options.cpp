@@ -52,13 +52,13 @@ static std::string CheckDpi(std::string &value)
 // The year on one page, zorvik-cal YEAR --sheet FILE: every other option of it needs --sheet.
 static void AddSheetOptions(CLI::App *app, CalOptions *options)
 {
-    static const char Group[] = "Sheet (the Linux build)";
+    static const char Group[] = "Sheet";
     options->hasSheet = 0;
     options->paper = "a4";
     options->landscape = 0;
     options->hasDpi = 0;
     options->dpi = 150;
-    CLI::Option *sheet = app->add_option("--sheet", options->sheet, "the year on one page: FILE.pdf, .svg or .png")
+    CLI::Option *sheet = app->add_option("--sheet", options->sheet, "the year on one page: FILE.svg, .pdf or .png (PDF, PNG by the Linux build)")
         ->option_text("FILE")
         ->group(Group)
         ->each([options](const std::string &) { options->hasSheet = 1; });

@@ -205,21 +205,44 @@ cal 13 2026
 expect_status 2 "month 13"
 
 echo "== the year on one page (read back in depth by sheet_test.py)"
-# ZORVIK_CAL_SHEET=no (from CTest): a build without cairo, the Windows one or the 32-bit Linux one.
-cal 2026 --sheet "$tmp/sheet.pdf" --paper letter --mark today
-if [ "${ZORVIK_CAL_SHEET:-yes}" = no ]; then
-  expect_status 2 "--sheet without cairo"
-  expect_out "" "--sheet without cairo"
+# SVG from every build, written whole: over an older file, to standard output as the same bytes,
+# and nothing left behind where it cannot be written.
+svg=$(host_file "$tmp/sheet.svg")
+list=$(fixture leap-2036.list)   # valid until 2036: no warning
+cal 2026 --sheet "$svg" --paper a4 --mark today --leap-seconds "$list"
+expect_status 0 "--sheet SVG"
+cal 2026 --sheet "$svg" --paper letter --mark today --leap-seconds "$list"
+expect_status 0 "--sheet SVG again"
+expect_out "" "--sheet SVG"
+[ ! -s "$tmp/err" ] || fail "--sheet SVG: nothing on standard error"
+[ "$(head -c 5 "$tmp/sheet.svg")" = "<?xml" ] && grep -q '<title>GNSS calendar 2026</title>' "$tmp/sheet.svg" ||
+  fail "--sheet: an SVG of 2026"
+grep -q 'width="215.9mm" height="279.4mm"' "$tmp/sheet.svg" || fail "--sheet: the second sheet replaced the first"
+[ "$(ls "$tmp" | grep -c '^sheet\.svg')" = 1 ] || fail "--sheet: a temporary file left beside the sheet: $(ls "$tmp")"
+cal 2026 --sheet - --sheet-format svg --paper letter --mark today --leap-seconds "$list"
+cmp -s "$tmp/out.raw" "$tmp/sheet.svg" || fail "--sheet -: the same bytes as the file, with no CR before LF"
+cal 2026 --sheet "$(host_file "$tmp/no-such-folder/sheet.svg")" --leap-seconds "$list"
+expect_status 1 "--sheet into a folder that is not there"
+[ "$(wc -l <"$tmp/err")" = 1 ] && grep -q "^zorvik-cal: cannot write .*sheet.svg: " "$tmp/err" ||
+  fail "--sheet into a folder that is not there: one line that names the file"
+[ ! -e "$tmp/no-such-folder" ] || fail "--sheet into a folder that is not there: made it"
+# PDF and PNG where cairo is (ZORVIK_CAL_CAIRO=no from CTest: the Windows or the 32-bit Linux build).
+cal 2026 --sheet "$(host_file "$tmp/sheet.pdf")" --paper letter --mark today --leap-seconds "$list"
+if [ "${ZORVIK_CAL_CAIRO:-yes}" = no ]; then
+  expect_status 2 "PDF without cairo"
+  expect_out "" "PDF without cairo"
   if [[ "$program" == *.exe ]]; then
-    [ "$(cat "$tmp/err")" = "zorvik-cal: --sheet: the sheet is made by the Linux build of zorvik-cal" ] ||
-      fail "--sheet on Windows: one line that says where the sheet is made"
+    [ "$(cat "$tmp/err")" = "zorvik-cal: --sheet $(host_file "$tmp/sheet.pdf"): PDF and PNG sheets are made by the Linux build of zorvik-cal; this one writes SVG" ] ||
+      fail "PDF on Windows: one line that says where PDF is made, and that SVG is made here"
   else
-    [ "$(wc -l <"$tmp/err")" = 1 ] && grep -q "^zorvik-cal: --sheet: .*without cairo" "$tmp/err" ||
-      fail "--sheet without cairo: one line that says why"
+    [ "$(wc -l <"$tmp/err")" = 1 ] && grep -q "^zorvik-cal: --sheet .*without cairo.*; it writes SVG$" "$tmp/err" ||
+      fail "PDF without cairo: one line that says why"
   fi
-  [ ! -e "$tmp/sheet.pdf" ] || fail "--sheet without cairo: no file"
+  [ ! -e "$tmp/sheet.pdf" ] || fail "PDF without cairo: no file"
+  cal 2026 --sheet - --sheet-format png
+  expect_status 2 "PNG without cairo"
 else
-  expect_status 0 "--sheet"
+  expect_status 0 "--sheet PDF"
   [ "$(head -c 5 "$tmp/sheet.pdf")" = "%PDF-" ] || fail "--sheet: a PDF"
 fi
 
