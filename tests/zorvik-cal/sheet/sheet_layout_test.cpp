@@ -1,6 +1,6 @@
 // The sheet's page description for every year on every paper: the paper's exact size, no text
-// under 6 pt, nothing within 10 mm of the edge, no two numbers on top of each other; the rings, the
-// shading and the words around the months.
+// under 6 pt, nothing within 10 mm of the edge, no two numbers on top of each other, every number's
+// ink 0.6 mm clear of its cell's lines; the rings, the shading and the words around the months.
 #include "zorvik-cal/sheet/captions.h"
 #include "zorvik-cal/sheet/layout.h"
 
@@ -67,10 +67,87 @@ static Extent NumberExtent(const SheetText &t)
     return Extent{left, t.y - 0.743 * t.size, left + width, t.y, &t};
 }
 
+// The ink of DejaVu Sans's digits and minus, in its units of 1/2048 em, read from the font's glyphs
+// (DejaVu Sans 2.37): advance, left and right side bearing, height above and depth below the
+// baseline.
+struct Glyph {
+    double advance, left, right, top, drop;
+};
+
+static Glyph GlyphOf(char c, int32_t bold)
+{
+    static const Glyph Regular[10] = {
+        {1303, 135, 136, 1520, 29}, {1303, 225, 189, 1493, 0},  {1303, 150, 205, 1520, 0},
+        {1303, 156, 164, 1520, 29}, {1303, 100, 115, 1493, 0},  {1303, 158, 179, 1493, 29},
+        {1303, 143, 129, 1520, 29}, {1303, 168, 175, 1493, 0},  {1303, 139, 140, 1520, 29},
+        {1303, 129, 144, 1520, 29}};
+    static const Glyph Bold[10] = {
+        {1425, 98, 98, 1520, 29},   {1425, 231, 141, 1493, 0},  {1425, 162, 178, 1520, 0},
+        {1425, 137, 163, 1520, 29}, {1425, 92, 94, 1493, 0},    {1425, 158, 143, 1493, 29},
+        {1425, 127, 110, 1518, 29}, {1425, 137, 163, 1493, 0},  {1425, 125, 127, 1520, 29},
+        {1425, 106, 131, 1518, 29}};
+    if (c == '-')
+        return bold ? Glyph{850, 111, 111, 735, -444} : Glyph{739, 100, 100, 643, -479};
+    return bold ? Bold[c - '0'] : Regular[c - '0'];
+}
+
+// Where a number's ink lies on the page.
+static Extent NumberInk(const SheetText &t)
+{
+    double advance = 0, top = -1e9, drop = -1e9;
+    for (char c : t.text) {
+        Glyph g = GlyphOf(c, t.bold);
+        advance += g.advance;
+        top = std::max(top, g.top);
+        drop = std::max(drop, g.drop);
+    }
+    double em = t.size / 2048;
+    double start = t.anchor == AnchorStart ? t.x : t.anchor == AnchorMiddle ? t.x - advance * em / 2 : t.x - advance * em;
+    return Extent{start + GlyphOf(t.text.front(), t.bold).left * em, t.y - top * em,
+                  start + (advance - GlyphOf(t.text.back(), t.bold).right) * em, t.y + drop * em, &t};
+}
+
 static int32_t Inside(double left, double top, double right, double bottom, const Paper &paper)
 {
     return left >= TenMillimetres && top >= TenMillimetres && right <= paper.width - TenMillimetres &&
            bottom <= paper.height - TenMillimetres;
+}
+
+static const double ClearOfLines = 0.6 / 25.4 * 72;
+
+// Every number in a cell keeps its ink ClearOfLines from the ink of the cell's four lines, so
+// that the numbers of two neighbouring cells never read as one.  A problem for each that does not.
+static std::string CrowdedCells(const SheetPage &page)
+{
+    // Each cell is found from the middle of a number's ink through the squares of the page it covers.
+    const double square = 16;
+    int32_t columns = (int32_t)(page.width / square) + 1, rows = (int32_t)(page.height / square) + 1;
+    std::vector<std::vector<const SheetRect *>> squares((size_t)(columns * rows));
+    for (const SheetRect &r : page.shapes) {
+        if (r.stroke == NoColor)
+            continue;   // a shade, not a cell
+        for (int32_t row = (int32_t)(r.y / square); row <= (int32_t)((r.y + r.height) / square); row++) {
+            for (int32_t column = (int32_t)(r.x / square); column <= (int32_t)((r.x + r.width) / square); column++)
+                squares[(size_t)(row * columns + column)].push_back(&r);
+        }
+    }
+    std::string found;
+    for (const SheetText &t : page.texts) {
+        if (!IsNumber(t.text))
+            continue;
+        Extent ink = NumberInk(t);
+        double x = (ink.left + ink.right) / 2, y = (ink.top + ink.bottom) / 2;
+        for (const SheetRect *r : squares[(size_t)((int32_t)(y / square) * columns + (int32_t)(x / square))]) {
+            if (x < r->x || x > r->x + r->width || y < r->y || y > r->y + r->height)
+                continue;
+            double line = r->strokeWidth / 2;
+            double room = std::min({ink.left - (r->x + line), r->x + r->width - line - ink.right,
+                                    ink.top - (r->y + line), r->y + r->height - line - ink.bottom});
+            if (room < ClearOfLines && std::count(found.begin(), found.end(), '\n') < 5)
+                found += "'" + t.text + "' " + std::to_string(room / 72 * 25.4) + " mm from its cell's line\n";
+        }
+    }
+    return found;
 }
 
 // Every problem of one page, at most a few, as text for the failure message.
@@ -116,7 +193,7 @@ static std::string Problems(const SheetPage &page, const Paper &paper)
             }
         }
     }
-    return found;
+    return found + CrowdedCells(page);
 }
 
 TEST(SheetLayout, EveryYearOnEveryPaperIsReadableAndWithinTheMargins)
