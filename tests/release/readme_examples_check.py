@@ -2,7 +2,8 @@
 """Runs every "> zorvik-cal.exe ..." example of the zip's README.txt as a user would: the line
 as typed into cmd (a batch file of that one line, so that cmd itself parses its quotes), in a
 folder that holds zorvik-cal.exe, on 2026-12-12 (ZORVIK_CAL_NOW); and compares what it prints,
-standard error first, with the output shown under it.
+standard error first, with the output shown under it.  Each must end with exit status 0, and a
+sheet it names must be there afterwards.
 
 Usage: readme_examples_check.py README_TXT_IN WINE_RUN ZORVIK_CAL_EXE SCRATCH_FOLDER"""
 import os
@@ -43,8 +44,16 @@ for command, shown in found:
     done = subprocess.run([wine_run, "cmd", "/c", "example.cmd"], cwd=scratch, env=env, stdin=subprocess.DEVNULL,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     printed = done.stdout.replace("\r", "").splitlines()
+    words = command.split()
+    sheet = words[words.index("--sheet") + 1] if "--sheet" in words else None
     if printed != shown:
         print("FAIL: > %s\n--- shown\n%s\n--- printed\n%s" % (command, "\n".join(shown), "\n".join(printed)))
+        failures += 1
+    elif done.returncode != 0:
+        print("FAIL: > %s: exit status %d" % (command, done.returncode))
+        failures += 1
+    elif sheet and not open(os.path.join(scratch, sheet), "rb").read().startswith(b"<?xml"):
+        print("FAIL: > %s: no SVG sheet in %s" % (command, sheet))
         failures += 1
     else:
         print("ok: > %s" % command)
