@@ -57,6 +57,20 @@ static int32_t Inside(double left, double top, double right, double bottom, cons
            bottom <= paper.height - TenMillimetres;
 }
 
+// The page cut into squares of SquareSide points, each with what lies in it: the lists emptied and
+// kept from page to page, so that the sweep over every year allocates them once.  Their columns.
+static const double SquareSide = 16;
+
+template <typename T>
+static int32_t EmptySquares(std::vector<std::vector<T>> *squares, double width, double height)
+{
+    int32_t columns = (int32_t)(width / SquareSide) + 1, rows = (int32_t)(height / SquareSide) + 1;
+    squares->resize((size_t)(columns * rows));
+    for (std::vector<T> &list : *squares)
+        list.clear();
+    return columns;
+}
+
 static const double ClearOfLines = 0.6 / 25.4 * 72;
 
 // Every number in a cell keeps its ink ClearOfLines from the ink of the cell's four lines, so
@@ -64,14 +78,14 @@ static const double ClearOfLines = 0.6 / 25.4 * 72;
 static std::string CrowdedCells(const SheetPage &page)
 {
     // Each cell is found from the middle of a number's ink through the squares of the page it covers.
-    const double square = 16;
-    int32_t columns = (int32_t)(page.width / square) + 1, rows = (int32_t)(page.height / square) + 1;
-    std::vector<std::vector<const SheetRect *>> squares((size_t)(columns * rows));
+    static std::vector<std::vector<const SheetRect *>> squares;
+    int32_t columns = EmptySquares(&squares, page.width, page.height);
     for (const SheetRect &r : page.shapes) {
         if (r.stroke == NoColor)
             continue;   // a shade, not a cell
-        for (int32_t row = (int32_t)(r.y / square); row <= (int32_t)((r.y + r.height) / square); row++) {
-            for (int32_t column = (int32_t)(r.x / square); column <= (int32_t)((r.x + r.width) / square); column++)
+        int32_t lastRow = (int32_t)((r.y + r.height) / SquareSide), lastColumn = (int32_t)((r.x + r.width) / SquareSide);
+        for (int32_t row = (int32_t)(r.y / SquareSide); row <= lastRow; row++) {
+            for (int32_t column = (int32_t)(r.x / SquareSide); column <= lastColumn; column++)
                 squares[(size_t)(row * columns + column)].push_back(&r);
         }
     }
@@ -81,7 +95,7 @@ static std::string CrowdedCells(const SheetPage &page)
             continue;
         Extent ink = NumberInk(t);
         double x = (ink.left + ink.right) / 2, y = (ink.top + ink.bottom) / 2;
-        for (const SheetRect *r : squares[(size_t)((int32_t)(y / square) * columns + (int32_t)(x / square))]) {
+        for (const SheetRect *r : squares[(size_t)((int32_t)(y / SquareSide) * columns + (int32_t)(x / SquareSide))]) {
             if (x < r->x || x > r->x + r->width || y < r->y || y > r->y + r->height)
                 continue;
             double line = r->strokeWidth / 2;
@@ -119,16 +133,15 @@ static std::string Problems(const SheetPage &page, const Paper &paper)
         }
     }
     // Each number is compared with those that share a square of the page with it.
-    const double square = 16;
-    int32_t columns = (int32_t)(paper.width / square) + 1, rows = (int32_t)(paper.height / square) + 1;
-    std::vector<std::vector<const Extent *>> squares((size_t)(columns * rows));
+    static std::vector<std::vector<const Extent *>> squares;
+    int32_t columns = EmptySquares(&squares, paper.width, paper.height);
     for (const Extent &a : numbers) {
         if (!Inside(a.left, a.top, a.right, a.bottom, paper)) {
             problem("'" + a.text->text + "' in the margin");
             continue;
         }
-        for (int32_t row = (int32_t)(a.top / square); row <= (int32_t)(a.bottom / square); row++) {
-            for (int32_t column = (int32_t)(a.left / square); column <= (int32_t)(a.right / square); column++) {
+        for (int32_t row = (int32_t)(a.top / SquareSide); row <= (int32_t)(a.bottom / SquareSide); row++) {
+            for (int32_t column = (int32_t)(a.left / SquareSide); column <= (int32_t)(a.right / SquareSide); column++) {
                 for (const Extent *b : squares[(size_t)(row * columns + column)]) {
                     if (b->left < a.right && a.left < b->right && b->top < a.bottom && a.top < b->bottom)
                         problem("'" + a.text->text + "' and '" + b->text->text + "' overlap");
