@@ -58,7 +58,8 @@ static void AddSheetOptions(CLI::App *app, CalOptions *options)
     options->landscape = 0;
     options->hasDpi = 0;
     options->dpi = 150;
-    CLI::Option *sheet = app->add_option("--sheet", options->sheet, "the year on one page: FILE.svg, .pdf or .png (PDF, PNG by the Linux build)")
+    CLI::Option *sheet = app->add_option("--sheet", options->sheet,
+                                         "the year on one page: FILE.svg, .pdf or .png (PDF, PNG by the Linux build)")
         ->option_text("FILE")
         ->group(Group)
         ->each([options](const std::string &) { options->hasSheet = 1; });

@@ -50,7 +50,8 @@ Extent NumberInk(const SheetText &t)
         drop = std::max(drop, g.drop);
     }
     double em = t.size / 2048;
-    double start = t.anchor == AnchorStart ? t.x : t.anchor == AnchorMiddle ? t.x - advance * em / 2 : t.x - advance * em;
+    double width = advance * em;
+    double start = t.anchor == AnchorStart ? t.x : t.anchor == AnchorMiddle ? t.x - width / 2 : t.x - width;
     return Extent{start + GlyphOf(t.text.front(), t.bold).left * em, t.y - top * em,
                   start + (advance - GlyphOf(t.text.back(), t.bold).right) * em, t.y + drop * em, &t};
 }

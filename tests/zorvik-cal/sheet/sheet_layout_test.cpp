@@ -83,7 +83,8 @@ static std::string CrowdedCells(const SheetPage &page)
     for (const SheetRect &r : page.shapes) {
         if (r.stroke == NoColor)
             continue;   // a shade, not a cell
-        int32_t lastRow = (int32_t)((r.y + r.height) / SquareSide), lastColumn = (int32_t)((r.x + r.width) / SquareSide);
+        int32_t lastRow = (int32_t)((r.y + r.height) / SquareSide);
+        int32_t lastColumn = (int32_t)((r.x + r.width) / SquareSide);
         for (int32_t row = (int32_t)(r.y / SquareSide); row <= lastRow; row++) {
             for (int32_t column = (int32_t)(r.x / SquareSide); column <= lastColumn; column++)
                 squares[(size_t)(row * columns + column)].push_back(&r);
