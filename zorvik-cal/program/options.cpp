@@ -37,8 +37,9 @@ static const char Footer[] =
     "                         instant is its 00:00:00 in --scale); with --cover, the starts of the files\n"
     "                         of length --step that overlap it\n"
     "Time scales: TAI = UTC + (TAI-UTC), TT = TAI + 32.184 s, GPST = GST = TAI - 19 s, BDT = GPST - 14 s,\n"
-    "GLONASST = UTC + 3 h, with TAI-UTC from the leap-second list (a warning says when it has expired);\n"
-    "none but UTC and GLONASST before 1972.  23:59:60 only where the list has a leap second.\n\n"
+    "GLONASST = UTC + 3 h, with TAI-UTC from the leap-second list (checked as it is read; a warning says\n"
+    "when it breaks a rule or has expired); none but UTC and GLONASST before 1972.  23:59:60 only where\n"
+    "the list has a leap second.\n\n"
     "--format fields: {year} {yy} {month} {day} {doy} {weekday} {wd} {mjd} {jd} {gpsweek} {gpsweek10}\n"
     "  {gpsday} {gpssow} {isoyear} {isoweek} {isoday} {galweek} {bdsweek} {unix} {hour} {minute}\n"
     "  {second} {sec} {sod} {session} {quarter} {iso} {decyear} {tai_utc} {sinex}, and what a file name\n"
@@ -61,13 +62,14 @@ static std::string CheckDpi(std::string &value)
 // The year on one page, zorvik-cal YEAR --sheet FILE: every other option of it needs --sheet.
 static void AddSheetOptions(CLI::App *app, CalOptions *options)
 {
-    static const char Group[] = "Sheet (the Linux build)";
+    static const char Group[] = "Sheet";
     options->hasSheet = 0;
     options->paper = "a4";
     options->landscape = 0;
     options->hasDpi = 0;
     options->dpi = 150;
-    CLI::Option *sheet = app->add_option("--sheet", options->sheet, "the year on one page: FILE.pdf, .svg or .png")
+    CLI::Option *sheet = app->add_option("--sheet", options->sheet,
+                                         "the year on one page: FILE.svg, .pdf or .png (PDF, PNG by the Linux build)")
         ->option_text("FILE")
         ->group(Group)
         ->each([options](const std::string &) { options->hasSheet = 1; });

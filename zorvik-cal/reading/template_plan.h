@@ -1,6 +1,5 @@
 // --parse TEMPLATE: how each field of a template is read, planned once: its kind, the digits it
-// takes, and whether fields side by side can be told apart.  Literal text matches exactly; {*} matches any text (the least that lets the
-// rest match); a field reads the text --format writes for it.
+// takes, and whether fields side by side can be told apart.
 //
 // Digits of fields side by side are shared out from the run of digits they stand on: each field
 // of fixed width ({doy:03}, {gpsday}, {quarter}) takes its own, and the one field of no fixed

@@ -83,7 +83,8 @@ TEST(FileNames, TextFieldsTurnTheirLetters)
 {
     Moment moment;
     ASSERT_EQ(Read("algo346n.26d.Z", ScaleGpst, &moment), "");
-    EXPECT_EQ(Line(&moment, ScaleGpst, "{station:upper}{doy:03}{session:upper}.{yy:02}D {station:lower} {weekday:upper}"),
+    EXPECT_EQ(Line(&moment, ScaleGpst,
+                   "{station:upper}{doy:03}{session:upper}.{yy:02}D {station:lower} {weekday:upper}"),
               "ALGO346N.26D algo SATURDAY");
     ASSERT_EQ(Read("ALGO00CAN_R_20263461345_15M_01S_MO.crx.gz", ScaleGpst, &moment), "");
     EXPECT_EQ(Line(&moment, ScaleGpst, "{station:lower}{doy:03}{session}{minute:02}.{yy:02}d {period:lower}"),
@@ -102,8 +103,10 @@ TEST(FileNames, ConventionsOwnMessages)
         {"algo3670.26o", "RINEX short name: day 367, but 2026 has 365 days"},
         {"algo3670.24o", "RINEX short name: day 367, but 2024 has 366 days"},
         {"algo0000.26o.Z", "RINEX short name: day 000, but 2026 has 365 days"},
-        {"algo346y.26o", "RINEX short name: the file letter y is neither 0 (the whole day) nor a to x (hours 00 to 23)"},
-        {"algo3461.26o", "RINEX short name: the file letter 1 is neither 0 (the whole day) nor a to x (hours 00 to 23)"},
+        {"algo346y.26o", "RINEX short name: the file letter y is neither 0 (the whole day) nor a to x "
+                         "(hours 00 to 23)"},
+        {"algo3461.26o", "RINEX short name: the file letter 1 is neither 0 (the whole day) nor a to x "
+                         "(hours 00 to 23)"},
         {"algo346y15.26o", "RINEX short name: the hour letter y is not a to x (hours 00 to 23)"},
         {"algo346a50.26o", "RINEX short name: minute 50, but 15-minute files start at 00, 15, 30 or 45"},
         {"algo346a60.26o", "RINEX short name: minute 60, but 15-minute files start at 00, 15, 30 or 45"},

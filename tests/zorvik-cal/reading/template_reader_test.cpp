@@ -106,7 +106,8 @@ TEST(TemplateReader, FieldsThatDisagreeAreNamedTogether)
     const Case cases[] = {
         {"{year}-{month:02}-{day:02} {doy:03}", "2026-11-12 346", "error: {month} 11 and {doy} 346 disagree"},
         {"{year}-{doy:03} {weekday}", "2026-346 Friday", "error: {weekday} Friday and {doy} 346 disagree"},
-        {"{year}/{doy:03}/igs{gpsweek}{gpsday}.sp3", "2026/346/igs24480.sp3", "error: {gpsday} 0 and {doy} 346 disagree"},
+        {"{year}/{doy:03}/igs{gpsweek}{gpsday}.sp3", "2026/346/igs24480.sp3",
+         "error: {gpsday} 0 and {doy} 346 disagree"},
         {"{year}-{doy:03}T{hour:02} {session}", "2026-346T13 a", "error: {session} a and {hour} 13 disagree"},
         {"{unix} {year}", "1797083100 2025", "error: {year} 2025 and {unix} 1797083100 disagree"},
         {"{year}-{doy:03}", "2026-367", "error: 2026 has 365 days"},
