@@ -54,8 +54,8 @@ static int32_t MatchRun(const ReadPlan &plan, size_t first, size_t end, Cursor *
         capture.present = 0;
         size_t width = IsFixedToken(t) ? (size_t)t.minDigits
                                   : (left >= (size_t)t.digitsAfter ? left - (size_t)t.digitsAfter : 0);
-        if (left == 0 && t.nullable && !(i == first && negative))
-            continue;   // empty: no value
+        if ((left == 0 || width == 0) && t.nullable && !(i == first && negative))
+            continue;   // empty: no value (a GPS week before 1980 beside the digit of another field)
         if (width > (size_t)t.maxDigits || width < (size_t)t.minDigits || width > left)
             return 0;
         size_t from = i == first ? c->at : at;
