@@ -44,7 +44,7 @@ static int32_t CheckNeeds(const ReadPlan &plan, std::string *message)
     // Fields that cut time on grids of their own: millionths of a day or of a year, whole seconds
     // or the decimals an {iso} was written with.  Beside one another the first moment where all
     // hold need not start any of their spans, unless a count to the microsecond names it.
-    int32_t micro = Has(plan, FieldUnix) || Has(plan, FieldGpsSow);
+    int32_t micro = Has(plan, FieldUnix);   // {gpssow} is empty before 1980
     int32_t fractions = Has(plan, FieldMjd) || Has(plan, FieldJd) || Has(plan, FieldDecYear);
     int32_t clock = Has(plan, FieldHour) || Has(plan, FieldSession) || Has(plan, FieldMinute) ||
                     Has(plan, FieldQuarter) || Has(plan, FieldSecond) || Has(plan, FieldSec) || Has(plan, FieldSod) ||

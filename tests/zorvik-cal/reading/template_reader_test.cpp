@@ -81,6 +81,12 @@ TEST(TemplateReader, NamesAndDates)
         {"{iso}", "2026-12-12T13:45:00Z", ScaleUtc, "2026-12-12T13:45:00Z"},
         {"{sinex}", "2026:346:49500", ScaleUtc, "2026-12-12T13:45:00Z"},
         {"{decyear}", "2026.500000", ScaleUtc, "2026-07-02T12:00:00Z"},
+        {"{decyear} {year}", "2026.500000 2026", ScaleUtc, "2026-07-02T12:00:00Z"},
+        {"{unix} {mjd} {hour:02}", "1797083100 61386.572916 13", ScaleUtc, "2026-12-12T13:45:00Z"},
+        // Fields that each name a moment of their own: the latest of their first moments (the
+        // first Monday of ISO year 2026 is 2025-12-29; GPS week 2401 began on 2026-01-11).
+        {"{year} {isoyear}-W{isoweek:02}", "2026 2026-W01", ScaleUtc, "2026-01-01"},
+        {"{year}-{month:02} {gpsweek}", "2026-01 2401", ScaleUtc, "2026-01-11"},
         {"{year}{doy:03}T{sod}", "2026346T49500.5", ScaleUtc, "2026-12-12T13:45:00.5Z"},
         {"{year}{doy:03} {hour:02}:{minute:02}:{sec}", "2016366 23:59:60.5", ScaleUtc, "2016-12-31T23:59:60.5Z"},
         {"{year}{doy:03} {sod}", "2016366 86400.5", ScaleUtc, "2016-12-31T23:59:60.5Z"},
@@ -142,6 +148,17 @@ TEST(TemplateReader, TemplatesThatCannotBeReadBack)
         {"{year} {hour:02}", "usage: a field of the day (or of its clock) needs the whole date"},
         {"{gpsweek} {gpssow} {sinex:04}", "usage: {sinex} is read as text and takes no padding"},
         {"{iso}{year}", "usage: {iso} may end in a fraction, which would run into what follows it"},
+        {"{year} {galweek}", "usage: a field of the day (or of its clock) needs the whole date"},
+        {"{isoweek} {year}", "usage: {isoweek} needs {isoyear}"},
+        {"{isoyear} {year}", "usage: {isoyear} needs {isoweek}"},
+        // Fields whose grids do not meet: millionths of a day or a year, and the clock's seconds.
+        {"{mjd} {hour:02}", "usage: {mjd}, {jd} and {decyear} count fractions of a day or a year"},
+        {"{gpsweek} {gpssow} {mjd} {minute:02}", "usage: {mjd}, {jd} and {decyear} count fractions"},
+        {"{decyear} {doy:03}", "usage: {decyear} counts millionths of a year"},
+        {"{iso} {sec}", "usage: {iso} and {sinex} give the seconds already"},
+        {"{iso}Z", "usage: {iso} may end in Z, which would run into what follows it"},
+        {"{iso}.5", "usage: {iso} may end in a fraction, which would run into what follows it"},
+        {"{unix}.{year}", "usage: {unix} is followed by a digit that it could take for its own"},
         {"{nope}", "usage: {nope}: unknown field"},
         {"{year", "usage: a '{' without its '}' (write {{ for a brace)"},
     };
