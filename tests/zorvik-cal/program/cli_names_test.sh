@@ -15,7 +15,7 @@ echo "== file names from standard input as Windows saves them, against the oracl
 python3 "$fixtures/names_oracle_check.py" "$program" $emulator || fail "names oracle"
 
 echo "== file names: the fields they give, their conventions' messages, and the other inputs still converted"
-cal algo346n.26d.Z /data/2026/346/ALGO00CAN_R_20263461345_15M_01S_MO.crx.gz algo3670.26o igs24486.sp3.Z \
+cal algo346n.26d.Z data/2026/346/ALGO00CAN_R_20263461345_15M_01S_MO.crx.gz algo3670.26o igs24486.sp3.Z \
     ALGO00CAN_R_20263461360_15M_01S_MO.crx report.txt brdc3460.26n \
     --scale GPST --format '{year}{doy:03}{hour:02}{minute:02} [{station:upper}] [{period}] [{sampling:lower}]' \
     --leap-seconds "$list"
@@ -78,6 +78,10 @@ expect_err_line "zorvik-cal: 0001-01-01T00:30Z..0001-01-02: the file that holds 
   "--cover before the calendar"
 cal '../data/algo3460.26o' --format '{iso}'
 expect_out $'2026-12-12T00:00:00Z\n' "a path's .. is no range"
+# The Windows console program reads an argument that starts with / as an option, as Windows
+# programs do: such a path follows --.
+cal --format '{iso}' -- /data/2026/346/algo3460.26o
+expect_out $'2026-12-12T00:00:00Z\n' "a path from the root after --"
 
 echo "== date-times as logs write them"
 cal 20261212T134500Z 20261212t1345z 2026346T134500,5 '2026-12-12t13:45:00,25z' '2026-12-12T13:45 gpst' \
