@@ -55,7 +55,7 @@ static int32_t TokenOfField(FieldName field, ReadToken *token)
 
 static std::string Named(const ReadToken &t)
 {
-    return "{" + std::string(FieldNameText(t.field)) + "}";
+    return std::string("{") + FieldNameText(t.field) + "}";
 }
 
 // The field tokens in the order of the template, with the literal text between them.
@@ -76,7 +76,7 @@ static int32_t Tokens(const FormatTemplate &compiled, ReadPlan *plan, std::strin
         token.field = piece.field;
         token.literal.clear();
         if (!TokenOfField(piece.field, &token)) {
-            *message = "{" + std::string(FieldNameText(piece.field)) + "} cannot be read back";
+            *message = std::string("{") + FieldNameText(piece.field) + "} cannot be read back";
             return 0;
         }
         if (piece.zeroPadTo > 0 && !IsNumberToken(token)) {

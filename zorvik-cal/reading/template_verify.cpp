@@ -70,7 +70,7 @@ static int32_t EpochAgrees(const TemplateReading &reading, size_t token, const R
 static std::string Named(const TemplateReading &reading, size_t token)
 {
     const Capture &capture = (*reading.captures)[token];
-    std::string text = "{" + std::string(FieldNameText(reading.plan->tokens[token].field)) + "}";
+    std::string text = std::string("{") + FieldNameText(reading.plan->tokens[token].field) + "}";
     return capture.present ? text + " " + std::string(capture.text, capture.length) : text + " (empty)";
 }
 
