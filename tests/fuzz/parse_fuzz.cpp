@@ -6,9 +6,9 @@
 // too, which must give a moment or a message, never more.
 //
 // The law is of time: templates with {station}, {period} or {sampling}, which are empty for an
-// instant that is no file's, are read but not held to it; nor are fields of GPS time ({gpsweek},
-// {gpsday}, {tai_utc} ...) read beside the labels of another scale than GPST, which count another
-// clock.
+// instant that is no file's, are read but not held to it; nor are fields of GPS or UTC time
+// ({gpsweek}, {gpsday}, {tai_utc} ...) read beside the date and clock fields of another scale than
+// GPST without {unix}, which count another clock.
 #include <string.h>
 #include <string>
 #include <vector>
@@ -35,18 +35,24 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-static int32_t Has(const std::string &text, const char *field)
-{
-    return text.find(field) != std::string::npos;
-}
-
 // What the law holds for in the scale: fields of one clock.
-static int32_t UnderTheLaw(const std::string &text, TimeScale scale)
+static int32_t UnderTheLaw(const FormatTemplate &compiled, TimeScale scale)
 {
-    if (Has(text, "{station") || Has(text, "{period") || Has(text, "{sampling"))
+    if (TemplateUsesField(compiled, FieldStation) || TemplateUsesField(compiled, FieldPeriod) ||
+        TemplateUsesField(compiled, FieldSampling))
         return 0;
-    int32_t gpsClock = Has(text, "{gps") || Has(text, "week") || Has(text, "{tai_utc");
-    return !gpsClock || scale == ScaleGpst || Has(text, "{unix") || Has(text, "{gpssow");
+    static const FieldName gpsClock[] = {FieldGpsWeek, FieldGpsWeek10, FieldGpsDay, FieldGpsSow, FieldGalWeek,
+                                         FieldBdsWeek, FieldTaiUtc};
+    int32_t otherClock = 0, labels = 0;
+    for (FieldName field : gpsClock)
+        otherClock |= TemplateUsesField(compiled, field);
+    for (const TemplatePiece &piece : compiled.pieces) {
+        int32_t ofGpsClock = 0;
+        for (FieldName field : gpsClock)
+            ofGpsClock |= piece.field == field;
+        labels |= piece.field != FieldNone && piece.field != FieldUnix && !ofGpsClock;
+    }
+    return !otherClock || !labels || scale == ScaleGpst || TemplateUsesField(compiled, FieldUnix);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -74,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FormatTemplate compiled;
     if (!CompileTemplate(templateText, &compiled, &message) || TemplateUsesField(compiled, FieldAny) ||
-        !UnderTheLaw(templateText, scale))
+        !UnderTheLaw(compiled, scale))
         return 0;
     std::vector<Moment> tried = instants;
     Moment own;

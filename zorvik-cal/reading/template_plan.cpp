@@ -113,12 +113,26 @@ static int32_t StartsWithFraction(const std::vector<ReadToken> &tokens, size_t i
 // A run of numbers side by side holds at most one of no fixed width, which takes the digits the
 // others leave; a fraction or a minus stands only at its ends; after the run, no digit may follow
 // that could belong to it.
+// The fields of GPS time are empty together (before 1980, or before 1972 with no GPS time at all).
+static int32_t OfGpsTime(FieldName field)
+{
+    return field == FieldGpsWeek || field == FieldGpsWeek10 || field == FieldGpsDay || field == FieldGpsSow;
+}
+
 static int32_t PlanRun(std::vector<ReadToken> &tokens, size_t first, size_t end, std::string *message)
 {
     size_t variable = end;
     int32_t loose = 0;   // the run's length is not known from the template alone
     for (size_t i = first; i < end; i++) {
         const ReadToken &t = tokens[i];
+        // A field that may be empty shares its digits only with fields that are empty with it.
+        for (size_t j = first; j < end && t.nullable; j++) {
+            if (!(OfGpsTime(t.field) && OfGpsTime(tokens[j].field)) && j != i) {
+                *message = Named(t) + " may be empty, and " + Named(tokens[j]) + " beside it could not tell: put "
+                           "text between them";
+                return 0;
+            }
+        }
         if (!IsFixedToken(t)) {
             if (variable != end) {
                 *message = Named(tokens[variable]) + " and " + Named(t) + " stand side by side and neither has a "

@@ -100,11 +100,11 @@ TEST(TemplateLaw, ReadingWhatFormatWroteGivesTheInstantCut)
         ASSERT_TRUE(CompileParseTemplate(text, &plan, &problem)) << text << ": " << problem;
         // Fields of GPS time ({gpsweek}, {gpsday} ...) count another clock than labels of UTC or
         // GLONASST: a date's GPS week is not that of its last seconds.  They are read in GPS time.
-        int32_t gpsClock = text.find("{gps") != std::string::npos || text.find("week}") != std::string::npos ||
-                           text.find("{tai_utc}") != std::string::npos;
+        int32_t gpsClock = (text.find("{gps") != std::string::npos || text.find("week}") != std::string::npos ||
+                            text.find("{tai_utc}") != std::string::npos) &&
+                           text.rfind("{gpsweek}:{gpssow}", 0) != 0;   // alone, GPS time is the source
         for (TimeScale scale : {ScaleUtc, ScaleGpst, ScaleGlonasst, ScaleTt, ScaleBdt}) {
-            if (gpsClock && scale != ScaleGpst && text.find("{unix}") == std::string::npos &&
-                text.find("{gpssow}") == std::string::npos)
+            if (gpsClock && scale != ScaleGpst && text.find("{unix}") == std::string::npos)
                 continue;
             InputContext context{61386, 1797033600123456LL, 61386, BuiltInTable, scale};
             for (const Moment &instant : instants) {

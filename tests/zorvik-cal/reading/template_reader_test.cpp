@@ -159,6 +159,8 @@ TEST(TemplateReader, TemplatesThatCannotBeReadBack)
         {"{iso}Z", "usage: {iso} may end in Z, which would run into what follows it"},
         {"{iso}.5", "usage: {iso} may end in a fraction, which would run into what follows it"},
         {"{unix}.{year}", "usage: {unix} is followed by a digit that it could take for its own"},
+        {"{gpsday}{year:04}", "usage: {gpsday} may be empty, and {year} beside it could not tell"},
+        {"{year:04}{galweek}", "usage: {galweek} may be empty, and {year} beside it could not tell"},
         {"{nope}", "usage: {nope}: unknown field"},
         {"{year", "usage: a '{' without its '}' (write {{ for a brace)"},
     };
