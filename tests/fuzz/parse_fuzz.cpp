@@ -52,7 +52,9 @@ static int32_t UnderTheLaw(const FormatTemplate &compiled, TimeScale scale)
             ofGpsClock |= piece.field == field;
         labels |= piece.field != FieldNone && piece.field != FieldUnix && !ofGpsClock;
     }
-    return !otherClock || !labels || scale == ScaleGpst || TemplateUsesField(compiled, FieldUnix);
+    // Alone, GPS week and seconds name an instant of GPS time whole, in any scale.
+    int32_t gpsTime = TemplateUsesField(compiled, FieldGpsSow) && !labels;
+    return !otherClock || gpsTime || scale == ScaleGpst || TemplateUsesField(compiled, FieldUnix);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

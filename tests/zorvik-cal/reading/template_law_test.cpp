@@ -102,7 +102,7 @@ TEST(TemplateLaw, ReadingWhatFormatWroteGivesTheInstantCut)
         // GLONASST: a date's GPS week is not that of its last seconds.  They are read in GPS time.
         int32_t gpsClock = (text.find("{gps") != std::string::npos || text.find("week}") != std::string::npos ||
                             text.find("{tai_utc}") != std::string::npos) &&
-                           text.rfind("{gpsweek}:{gpssow}", 0) != 0;   // alone, GPS time is the source
+                           text != "{gpsweek}:{gpssow}";   // alone, GPS time is the source
         for (TimeScale scale : {ScaleUtc, ScaleGpst, ScaleGlonasst, ScaleTt, ScaleBdt}) {
             if (gpsClock && scale != ScaleGpst && text.find("{unix}") == std::string::npos)
                 continue;
