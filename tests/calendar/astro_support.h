@@ -1,7 +1,10 @@
-// What the tests of the astronomers' arithmetic share: instants from UTC texts, and their counts
-// in TT and TAI.
+// What the tests of the astronomers' arithmetic share: instants from UTC texts, their counts in
+// TT and TAI, and the IERS fixtures.
 #ifndef ZORVIK_TESTS_CALENDAR_ASTRO_SUPPORT_H
 #define ZORVIK_TESTS_CALENDAR_ASTRO_SUPPORT_H
+
+#include <stdio.h>
+#include <string>
 
 #include "calendar/scales.h"
 #include "labels_text.h"
@@ -33,6 +36,26 @@ inline int64_t CountIn(const Instant &at, TimeScale scale)
 inline int64_t CountOfMjd(int64_t mjd, int64_t micros)
 {
     return (mjd - 40587) * MicrosPerDay + micros;
+}
+
+// A fixture of tests/calendar/iers, whole; under Wine through its drive Z:, the host's root.
+inline std::string IersFixture(const char *name)
+{
+#ifdef _WIN32
+    std::string path = std::string("Z:") + ZORVIK_IERS_FIXTURES + "/" + name;
+#else
+    std::string path = std::string(ZORVIK_IERS_FIXTURES) + "/" + name;
+#endif
+    std::string text;
+    FILE *file = fopen(path.c_str(), "rb");
+    if (!file)
+        return text;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, n);
+    fclose(file);
+    return text;
 }
 
 #endif
