@@ -92,3 +92,16 @@ int64_t DecimalYearMillionths(int32_t year, int32_t doy, int64_t microsOfDay)
     int64_t elapsed = (int64_t)(doy - 1) * 86400 * 1000000 + microsOfDay;
     return (int64_t)year * 1000000 + elapsed / ((int64_t)DaysInCivilYear(year) * 86400);
 }
+
+int32_t MjdOfUnixSeconds(int64_t seconds)
+{
+    int64_t days = seconds / 86400;
+    if (seconds % 86400 < 0)
+        days--;
+    return (int32_t)(days + UnixEpochMjd);
+}
+
+int64_t UnixSecondsOfMjd(int32_t mjd)
+{
+    return ((int64_t)mjd - UnixEpochMjd) * 86400;
+}

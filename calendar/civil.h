@@ -7,6 +7,8 @@
 
 // MJD of 0001-01-01 and of 9999-12-31.
 enum { FirstCivilMjd = -678575, LastCivilMjd = 2973483 };
+// MJD of 1970-01-01, day 0 of the POSIX count of seconds.
+enum { UnixEpochMjd = 40587 };
 
 struct CivilDate {
     int32_t year;
@@ -30,6 +32,10 @@ int32_t MjdOfYearDay(int32_t year, int32_t doy);
 
 // 0 = Sunday ... 6 = Saturday, for any MJD.
 int32_t WeekdayOfMjd(int32_t mjd);
+
+// The MJD of the UTC day that holds a POSIX count of seconds, and the count at 00:00:00 of a day.
+int32_t MjdOfUnixSeconds(int64_t seconds);
+int64_t UnixSecondsOfMjd(int32_t mjd);
 
 // The year of firstYear ... firstYear + 99 that ends in the two digits yy (0 ... 99): RINEX
 // counts from 1980, SINEX from 1950.

@@ -2,6 +2,8 @@
 // functions of a reading; CurrentMjd and CurrentLocalDate only read the clock and pass it on.
 #include "calendar/clock.h"
 
+#include "calendar/civil.h"
+
 #include <limits.h>
 #include <time.h>
 
@@ -14,14 +16,14 @@ static_assert(sizeof(time(NULL)) == sizeof(ClockReading), "the clock must be rea
 #endif
 static_assert(sizeof(ClockReading) == 8, "a 32-bit reading ends in 2038");
 
-// 1970-01-01 is MJD 40587.  A multiplication by the double nearest 1/86400 rather than a
+// A multiplication by the double nearest 1/86400 rather than a
 // division by 86400: every midnight UTC still comes out as an exact whole day, and the second
 // before it stays below that day.
 static const double DaysPerSecond = 1.0 / 86400.0;
 
 double MjdOfReading(ClockReading seconds)
 {
-    return 40587.0 + (double)seconds * DaysPerSecond;
+    return (double)UnixEpochMjd + (double)seconds * DaysPerSecond;
 }
 
 static int32_t ConvertToLocalTime(ClockReading seconds, struct tm *local)

@@ -5,7 +5,7 @@
 
 static int64_t UnixOfCivilMidnight(int32_t year, int32_t month, int32_t day)
 {
-    return ((int64_t)MjdOfCivil(year, month, day) - 40587) * 86400;
+    return UnixSecondsOfMjd(MjdOfCivil(year, month, day));
 }
 
 static int32_t IsBlank(char c)

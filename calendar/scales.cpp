@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include "calendar/civil.h"
+
 static const char *const ScaleNames[ScaleCount] = {"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST"};
 static const int64_t GlonassMinusUtcMicros = 3 * 3600 * MicrosPerSecond;
 static const int64_t GpsZeroMicros = GpsZeroUnix * MicrosPerSecond;
@@ -45,13 +47,13 @@ int32_t MjdOfLabels(ScaleLabels labels, int64_t *microsOfDay)
 {
     int64_t day = FloorDiv(labels.count - (labels.inserted ? MicrosPerSecond : 0), MicrosPerDay);
     *microsOfDay = labels.count - day * MicrosPerDay;
-    return (int32_t)(day + 40587);
+    return (int32_t)(day + UnixEpochMjd);
 }
 
 ScaleLabels LabelsOfDay(int32_t mjd, int64_t microsOfDay)
 {
     ScaleLabels labels;
-    labels.count = ((int64_t)mjd - 40587) * MicrosPerDay + microsOfDay;
+    labels.count = ((int64_t)mjd - UnixEpochMjd) * MicrosPerDay + microsOfDay;
     labels.inserted = 0;
     return labels;
 }

@@ -1,6 +1,8 @@
 // Instants on the UTC, GPS and BeiDou time scales.
 #include "calendar/time_scales.h"
 
+#include "calendar/civil.h"
+
 Instant InstantOfUnix(const LeapTable *table, int64_t unixMicros)
 {
     Instant at;
@@ -35,5 +37,5 @@ int32_t UtcMjdOf(const Instant *instant, int64_t *microsOfDay)
         day -= 1;
         *microsOfDay += MicrosPerDay;
     }
-    return (int32_t)(day + 40587);
+    return (int32_t)(day + UnixEpochMjd);
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "tests/fuzz/fuzz_support.h"
-#include "zorvik-cal/options.h"
-#include "zorvik-cal/ranges.h"
-#include "zorvik-cal/run.h"
+#include "zorvik-cal/program/options.h"
+#include "zorvik-cal/program/ranges.h"
+#include "zorvik-cal/program/run.h"
 
 enum { MaxArguments = 32, RangeElements = 100 };
 

@@ -8,7 +8,7 @@
 #include <time.h>
 
 #include "calendar/time_scales.h"
-#include "zorvik-cal/leap_list.h"
+#include "zorvik-cal/program/leap_list.h"
 
 void FuzzSetUp(void)
 {

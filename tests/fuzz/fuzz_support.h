@@ -7,7 +7,7 @@
 #include <stdint.h>
 #include <stdio.h>
 
-#include "zorvik-cal/inputs.h"
+#include "zorvik-cal/reading/inputs.h"
 
 // 2026-12-12, at 00:00:00.123456 UTC.
 enum { FuzzTodayMjd = 61386 };

@@ -10,9 +10,9 @@
 #include "calendar/civil.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/range_check.h"
-#include "zorvik-cal/convert.h"
-#include "zorvik-cal/ranges.h"
-#include "zorvik-cal/texts.h"
+#include "zorvik-cal/program/convert.h"
+#include "zorvik-cal/program/ranges.h"
+#include "zorvik-cal/writing/texts.h"
 
 static OutBuffer out;
 
@@ -46,15 +46,8 @@ static void AsLinesOfInput(const char *text, size_t size)
     for (TimeScale scale : scales) {
         for (OutputForm form : forms) {
             Conversion conversion;
-            conversion.form = form;
-            conversion.compiled = allFields;
-            conversion.context = FuzzContext(FuzzTodayMjd, scale);
-            conversion.datesNeedTable = form == OutputTemplate;   // as for a template with {tai_utc}
-            conversion.step = ReadRangeStep(PickStep(text, size, 0));
-            conversion.ranges = 0;
-            conversion.out = &out;
-            conversion.written = 0;
-            conversion.failures = 0;
+            BeginConversion(&conversion, form, &allFields, FuzzContext(FuzzTodayMjd, scale), PickStep(text, size, 0),
+                            &out);
             OutOpen(&out, NullStream());
             int64_t line = 0;
             for (size_t start = 0; start < size;) {

@@ -7,9 +7,9 @@
 
 #include "calendar/label_steps.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "zorvik-cal/convert.h"
-#include "zorvik-cal/input_parts.h"
-#include "zorvik-cal/ranges.h"
+#include "zorvik-cal/program/convert.h"
+#include "zorvik-cal/program/ranges.h"
+#include "zorvik-cal/reading/parts.h"
 
 static const char *const Steps[] = {"1d", "1s", "1h", "15m", "0.25s", "30s", "2w", "3d", "0.000001s", "86401s",
                                     "1m", "7d"};
@@ -156,15 +156,8 @@ void CheckRangeLine(const char *line, size_t length, TimeScale scale, const char
         CHECK(compiled);
     }
     Conversion conversion;
-    conversion.form = OutputTemplate;
-    conversion.compiled = FuzzHash(line, length, scale) % 2 ? withUnix : labelsOnly;
-    conversion.context = FuzzContext(FuzzTodayMjd, scale);
-    conversion.datesNeedTable = 0;
-    conversion.step = ReadRangeStep(step);
-    conversion.ranges = 0;
-    conversion.out = &out;
-    conversion.written = 0;
-    conversion.failures = 0;
+    BeginConversion(&conversion, OutputTemplate, FuzzHash(line, length, scale) % 2 ? &withUnix : &labelsOnly,
+                    FuzzContext(FuzzTodayMjd, scale), step, &out);
     OutOpen(&out, NullStream());
     LimitRangeElements(RangeElementLimit);
     ConvertInput(&conversion, line, length, "line", 1);

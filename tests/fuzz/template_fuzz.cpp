@@ -10,7 +10,7 @@
 
 #include "calendar/civil.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "zorvik-cal/format_template.h"
+#include "zorvik-cal/writing/format_template.h"
 
 static std::vector<Record> records;
 static OutBuffer *out;

@@ -1,0 +1,210 @@
+// Conversion of inputs.
+#include "zorvik-cal/program/convert.h"
+
+#include <string.h>
+#include <string>
+#include <vector>
+
+#include "zorvik-cal/program/leap_list.h"
+#include "zorvik-cal/program/ranges.h"
+#include "zorvik-cal/reading/inputs.h"
+#include "zorvik-cal/reading/shown_input.h"
+#include "zorvik-cal/writing/block_output.h"
+#include "zorvik-cal/writing/format_template.h"
+#include "zorvik-cal/writing/json_output.h"
+#include "zorvik-cal/writing/texts.h"
+
+// No input is longer than a line of MaxLineLength bytes; a longer one (a binary file, say) is
+// reported and skipped, so that memory stays that of one block.
+enum { MaxLineLength = 1 << 20, MessageSize = 256, RangeMessageSize = 512 };
+
+// A line of a stream is named by its number too; an empty input by its position alone.
+static void Report(const char *text, size_t length, const char *kind, int64_t number, const char *message)
+{
+    if (length == 0)
+        fprintf(stderr, "zorvik-cal: %s %lld: %s\n", kind, (long long)number, message);
+    else if (strcmp(kind, "line") == 0)
+        fprintf(stderr, "zorvik-cal: line %lld: %s: %s\n", (long long)number, ShownInput(text, length).c_str(),
+                message);
+    else
+        fprintf(stderr, "zorvik-cal: %s: %s\n", ShownInput(text, length).c_str(), message);
+}
+
+// The record of an input in the output form of the conversion; input is what JSON and the block
+// name it by.
+static void WriteRecord(Conversion *conversion, const char *input, size_t inputLength, const Record *record)
+{
+    if (conversion->form == OutputTemplate) {
+        WriteTemplateLine(conversion->out, conversion->compiled, record);
+    } else if (conversion->form == OutputJson) {
+        WriteJsonRecord(conversion->out, std::string(input, inputLength), record,
+                        record->instant && LeapListStatus().expired);
+    } else {
+        LeapListState leap = LeapListStatus();
+        WriteBlock(conversion->out, std::string(input, inputLength), record, &leap, conversion->written == 0);
+    }
+    conversion->written++;
+}
+
+// An input that cannot be converted: its message on stderr, and its empty line or JSON error.
+static void WriteFailure(Conversion *conversion, const char *text, size_t length, const char *kind,
+                         int64_t number, const char *message)
+{
+    conversion->failures++;
+    Report(text, length, kind, number, message);
+    if (conversion->form == OutputTemplate)
+        WriteTemplateLine(conversion->out, conversion->compiled, NULL);
+    else if (conversion->form == OutputJson)
+        WriteJsonError(conversion->out, std::string(text, length), message);
+    conversion->written++;
+}
+
+void BeginConversion(Conversion *conversion, OutputForm form, const FormatTemplate *compiled,
+                     const InputContext &context, const std::string &step, OutBuffer *out)
+{
+    conversion->form = form;
+    if (compiled)
+        conversion->compiled = *compiled;
+    conversion->context = context;
+    conversion->datesNeedTable = form == OutputTemplate && TemplateUsesField(conversion->compiled, FieldTaiUtc);
+    conversion->step = ReadRangeStep(step);
+    conversion->ranges = 0;
+    conversion->out = out;
+    conversion->written = 0;
+    conversion->failures = 0;
+}
+
+// The elements of a range, written as they come: a template's date fields once a day.
+struct RangeWriter {
+    Conversion *conversion;
+    int32_t haveDay;              // dayTemplate holds the current day's fields
+    FormatTemplate dayTemplate;
+};
+
+static void RangeDay(void *state, const Record *day)
+{
+    RangeWriter *writer = static_cast<RangeWriter *>(state);
+    if (writer->conversion->form == OutputTemplate) {
+        SpecialiseTemplateForDay(writer->conversion->compiled, day, &writer->dayTemplate);
+        writer->haveDay = 1;
+    }
+}
+
+// An element is named in JSON and the block as an input would name it: a date as such, an
+// instant by its ISO 8601 text, with the scale when not UTC.
+static int32_t RangeElement(void *state, const Record *record)
+{
+    RangeWriter *writer = static_cast<RangeWriter *>(state);
+    Conversion *conversion = writer->conversion;
+    if (conversion->out->failed)
+        return 0;
+    if (writer->haveDay) {
+        WriteTemplateLine(conversion->out, writer->dayTemplate, record);
+        conversion->written++;
+        return 1;
+    }
+    char name[FieldTextSize];
+    size_t n;
+    if (!record->instant) {
+        n = WriteDate(name, record);
+    } else {
+        n = WriteIso(name, record);
+        if (record->scale != ScaleUtc)
+            n += (size_t)snprintf(name + n, FieldTextSize - n, " %s", ScaleName(record->scale));
+    }
+    WriteRecord(conversion, name, n, record);
+    return 1;
+}
+
+static void ConvertRange(Conversion *conversion, const char *text, size_t length, size_t dots, const char *kind,
+                         int64_t number)
+{
+    char message[RangeMessageSize];
+    conversion->ranges++;
+    if (!conversion->step.good) {
+        const std::string &step = conversion->step.text;
+        snprintf(message, sizeof message, "--step %s: %s", ShownInput(step.data(), step.size()).c_str(),
+                 conversion->step.problem.c_str());
+        WriteFailure(conversion, text, length, kind, number, message);
+        return;
+    }
+    RangeRequest request;
+    request.context = &conversion->context;
+    request.step = &conversion->step;
+    request.datesNeedTable = conversion->datesNeedTable;
+    request.needsInstant = conversion->form != OutputTemplate || TemplateNeedsInstant(conversion->compiled);
+    RangeWriter writer;
+    writer.conversion = conversion;
+    writer.haveDay = 0;
+    RangeSink sink = {&writer, RangeDay, RangeElement};
+    if (!ExpandRange(&request, text, length, dots, &sink, message, sizeof message))
+        WriteFailure(conversion, text, length, kind, number, message);
+}
+
+void ConvertInput(Conversion *conversion, const char *text, size_t length, const char *kind, int64_t number)
+{
+    while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t' || text[length - 1] == '\r'))
+        length--;
+    while (length > 0 && (text[0] == ' ' || text[0] == '\t')) {
+        text++;
+        length--;
+    }
+    size_t dots = FindRangeDots(text, length);
+    if (dots < length) {
+        ConvertRange(conversion, text, length, dots, kind, number);
+        return;
+    }
+    Moment moment;
+    char message[MessageSize];
+    Record record;
+    const InputContext *context = &conversion->context;
+    if (ParseInput(text, length, context, &moment, message, sizeof message) &&
+        RecordInScale(&moment, context->scale, conversion->datesNeedTable ? context->leapTable() : NULL, &record,
+                      message, sizeof message))
+        WriteRecord(conversion, text, length, &record);
+    else
+        WriteFailure(conversion, text, length, kind, number, message);
+}
+
+// Lines are taken from large blocks, each as long as the longest line.
+int32_t ConvertStream(Conversion *conversion, FILE *stream)
+{
+    std::vector<char> block(MaxLineLength + 1);
+    size_t kept = 0;
+    int64_t line = 0;
+    int32_t skipping = 0;   // the rest of a line too long to convert, already reported
+    for (;;) {
+        if (kept == block.size()) {
+            WriteFailure(conversion, block.data(), 0, "line", ++line, "the line is longer than 1 MiB");
+            skipping = 1;
+            kept = 0;
+        }
+        size_t got = fread(block.data() + kept, 1, block.size() - kept, stream);
+        size_t filled = kept + got;
+        size_t start = 0;
+        const char *data = block.data();
+        if (skipping) {
+            const char *eol = (const char *)memchr(data, '\n', filled);
+            start = eol ? (size_t)(eol - data) + 1 : filled;
+            skipping = eol == NULL;
+        }
+        for (;;) {
+            // A plain scan: for lines of a dozen bytes it beats a call to memchr.
+            size_t end = start;
+            while (end < filled && data[end] != '\n')
+                end++;
+            if (end == filled)
+                break;
+            ConvertInput(conversion, data + start, end - start, "line", ++line);
+            start = end + 1;
+        }
+        kept = filled - start;
+        memmove(block.data(), block.data() + start, kept);
+        if (got == 0)
+            break;
+    }
+    if (kept > 0) {   // a last line without its newline
+        ConvertInput(conversion, block.data(), kept, "line", ++line);
+    }
+    return !ferror(stream);
+}

@@ -1,0 +1,36 @@
+// The command line of zorvik-cal.
+#ifndef ZORVIK_CAL_PROGRAM_OPTIONS_H
+#define ZORVIK_CAL_PROGRAM_OPTIONS_H
+
+#include <stdint.h>
+#include <string>
+#include <vector>
+
+struct CalOptions {
+    std::vector<std::string> inputs;
+    int32_t json;
+    int32_t hasFormat;
+    std::string format;
+    std::string color;       // auto, always, never
+    std::string near;        // empty: today
+    int32_t threeMonths;
+    std::string leapList;    // empty: the system's list
+    std::string scale;       // UTC, TAI, TT, GPST, GST, BDT, GLONASST
+    std::string step;        // of ranges: N and a unit, s m h d w
+    // The year on one page: zorvik-cal YEAR --sheet FILE.
+    int32_t hasSheet;
+    std::string sheet;       // a file, or - for standard output
+    std::string sheetFormat; // pdf, svg, png; empty: from the file's ending
+    std::string paper;       // a4, letter
+    int32_t landscape;
+    int32_t hasDpi;
+    int32_t dpi;
+    std::vector<std::string> marks;
+};
+
+enum { ExitBadInput = 1, ExitUsage = 2 };
+
+// 1 to go on, or 0 with the exit status once help, the version or a usage error is printed.
+int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus);
+
+#endif

@@ -1,0 +1,72 @@
+// Which form an input is in, from its first characters; the forms' readers do the rest.
+#include "zorvik-cal/reading/inputs.h"
+
+#include <string.h>
+
+#include "zorvik-cal/reading/counts.h"
+#include "zorvik-cal/reading/date_times.h"
+#include "zorvik-cal/reading/dates.h"
+#include "zorvik-cal/reading/epochs.h"
+#include "zorvik-cal/reading/parts.h"
+#include "zorvik-cal/reading/words.h"
+
+static int32_t HasPrefix(const char *s, size_t n, const char *prefix, size_t prefixLength)
+{
+    return n >= prefixLength && memcmp(s, prefix, prefixLength) == 0;
+}
+
+static int32_t IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The forms that start with the year; 0 with *known 0 when none does.
+static int32_t YearFirst(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
+                         size_t size, int32_t *known)
+{
+    *known = 1;
+    if (n == 10 && s[4] == '-' && s[5] == 'W')
+        return ReadIsoWeekDate(s, n, context, moment, message, size);
+    if (n == 10 && s[4] == '-')
+        return ReadYearMonthDay(s, n, context, moment, message, size);
+    if (n == 8 && s[4] == '-')
+        return ReadYearDay(s, 5, moment, message, size);
+    if (n == 7)
+        return ReadYearDay(s, 4, moment, message, size);
+    if (n > 10 && s[4] == '-' && s[7] == '-')
+        return ReadIsoDateTime(s, n, context, moment, message, size);
+    if (n > 8 && s[4] == '-' && IsDigit(s[5]))
+        return ReadOrdinalDateTime(s, n, context, moment, message, size);
+    if (n > 4 && (s[2] == ':' || s[4] == ':'))
+        return ReadSinexEpoch(s, n, context, moment, message, size);
+    if (n > 4 && (s[2] == ' ' || s[4] == ' '))
+        return ReadRinexEpoch(s, n, context, moment, message, size);
+    *known = 0;
+    return 0;
+}
+
+int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
+                   size_t size)
+{
+    if (n == 0)
+        return Fail(message, size, "empty input");
+    if (IsDigit(s[0])) {
+        int32_t known;
+        int32_t good = YearFirst(s, n, context, moment, message, size, &known);
+        if (known)
+            return good;
+    }
+    if (HasPrefix(s, n, "mjd:", 4))
+        return ReadModifiedJulian(s + 4, n - 4, context, moment, message, size);
+    if (HasPrefix(s, n, "jd:", 3))
+        return ReadJulian(s + 3, n - 3, context, moment, message, size);
+    if (HasPrefix(s, n, "gps:", 4))
+        return ReadGpsWeekDay(s + 4, n - 4, context, moment, message, size);
+    if (HasPrefix(s, n, "gps10:", 6))
+        return ReadGpsTenBitWeekDay(s + 6, n - 6, context, moment, message, size);
+    if (HasPrefix(s, n, "gpst:", 5))
+        return ReadGpsTime(s + 5, n - 5, context, moment, message, size);
+    if (HasPrefix(s, n, "unix:", 5))
+        return ReadUnix(s + 5, n - 5, context, moment, message, size);
+    return ReadWord(s, n, context, moment, message, size);
+}

@@ -1,0 +1,113 @@
+// The template language.
+#include "zorvik-cal/record/fields.h"
+
+static const char *const FieldNames[FieldNone] = {
+    "year", "yy", "month", "day", "doy", "weekday", "wd", "mjd", "jd", "gpsweek", "gpsweek10", "gpsday",
+    "gpssow", "isoyear", "isoweek", "isoday", "galweek", "bdsweek", "unix", "hour", "minute", "second", "sec",
+    "sod", "session", "quarter", "iso", "decyear", "tai_utc", "sinex"};
+
+enum { MaxTemplateSize = 16384 };
+
+// name or name:0N
+static int32_t ReadField(const std::string &spec, TemplatePiece *piece, std::string *message)
+{
+    size_t colon = spec.find(':');
+    std::string name = spec.substr(0, colon);
+    piece->zeroPadTo = 0;
+    if (colon != std::string::npos) {
+        std::string pad = spec.substr(colon + 1);
+        int32_t digits = 0;
+        for (size_t i = 1; i < pad.size() && i < 3 && pad[i] >= '0' && pad[i] <= '9'; i++)
+            digits = (i == 1 ? 0 : digits * 10) + (pad[i] - '0');
+        if (pad.size() < 2 || pad.size() > 3 || pad[0] != '0' || pad.find_first_not_of("0123456789") != std::string::npos ||
+            digits < 1 || digits > MaxZeroPad) {
+            *message = "{" + spec + "}: padding must be :0N with N from 1 to 20, like {doy:03}";
+            return 0;
+        }
+        piece->zeroPadTo = digits;
+    }
+    for (int32_t i = 0; i < FieldNone; i++) {
+        if (name == FieldNames[i]) {
+            piece->field = (FieldName)i;
+            return 1;
+        }
+    }
+    *message = "{" + spec + "}: unknown field; the fields are year yy month day doy weekday wd mjd jd "
+               "gpsweek gpsweek10 gpsday gpssow isoyear isoweek isoday galweek bdsweek unix hour minute second "
+               "sec sod session quarter iso decyear tai_utc sinex";
+    return 0;
+}
+
+int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::string *message)
+{
+    compiled->pieces.clear();
+    if (text.size() > MaxTemplateSize) {
+        *message = "the template is longer than 16384 bytes";
+        return 0;
+    }
+    TemplatePiece piece;
+    for (size_t i = 0; i < text.size(); i++) {
+        char c = text[i];
+        if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
+            piece.literal += c;
+            i++;
+        } else if (c == '{') {
+            size_t close = text.find('}', i);
+            if (close == std::string::npos) {
+                *message = "a '{' without its '}' (write {{ for a brace)";
+                return 0;
+            }
+            if (!ReadField(text.substr(i + 1, close - i - 1), &piece, message))
+                return 0;
+            compiled->pieces.push_back(piece);
+            piece.literal.clear();
+            i = close;
+        } else if (c == '}') {
+            *message = "a '}' without its '{' (write }} for a brace)";
+            return 0;
+        } else {
+            piece.literal += c;
+        }
+    }
+    piece.field = FieldNone;
+    piece.zeroPadTo = 0;
+    compiled->pieces.push_back(piece);
+    compiled->lineBound = 1;
+    for (const TemplatePiece &p : compiled->pieces)
+        compiled->lineBound += p.literal.size() + FieldTextSize + MaxZeroPad;
+    return 1;
+}
+
+int32_t TemplateUsesField(const FormatTemplate &compiled, FieldName field)
+{
+    for (const TemplatePiece &piece : compiled.pieces) {
+        if (piece.field == field)
+            return 1;
+    }
+    return 0;
+}
+
+int32_t TemplateNeedsInstant(const FormatTemplate &compiled)
+{
+    for (const TemplatePiece &piece : compiled.pieces) {
+        switch (piece.field) {
+        case FieldGpsWeek: case FieldGpsWeek10: case FieldGpsDay: case FieldGpsSow: case FieldGalWeek:
+        case FieldBdsWeek: case FieldUnix: case FieldTaiUtc:
+            return 1;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+int32_t IsDateField(FieldName field)
+{
+    switch (field) {
+    case FieldYear: case FieldYy: case FieldMonth: case FieldDay: case FieldDoy: case FieldWeekday: case FieldWd:
+    case FieldIsoYear: case FieldIsoWeek: case FieldIsoDay:
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,13 @@
+// --json: one JSON object per input (JSON Lines).
+#ifndef ZORVIK_CAL_WRITING_JSON_OUTPUT_H
+#define ZORVIK_CAL_WRITING_JSON_OUTPUT_H
+
+#include <string>
+
+#include "zorvik-cal/record/record.h"
+#include "zorvik-cal/writing/out_buffer.h"
+
+void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, int32_t leapListExpired);
+void WriteJsonError(OutBuffer *out, const std::string &input, const std::string &message);
+
+#endif

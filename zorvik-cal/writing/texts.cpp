@@ -1,0 +1,141 @@
+// Texts of the fields shared by the output forms.
+#include "zorvik-cal/writing/texts.h"
+
+#include <charconv>
+#include <stdio.h>
+
+size_t WriteInteger(char *text, int64_t value)
+{
+    return (size_t)(std::to_chars(text, text + FieldTextSize, value).ptr - text);
+}
+
+// "-" when negative, then the whole part, then `decimals` digits of the remainder, of which
+// trailing zeros beyond the first `keep` are dropped (and the point with them when none is left).
+static size_t WriteFixed(char *text, int64_t value, int64_t scale, int32_t decimals, int32_t keep)
+{
+    size_t n = 0;
+    uint64_t magnitude = value < 0 ? (uint64_t)0 - (uint64_t)value : (uint64_t)value;
+    if (value < 0)
+        text[n++] = '-';
+    n += (size_t)(std::to_chars(text + n, text + FieldTextSize, magnitude / (uint64_t)scale).ptr - (text + n));
+    uint64_t rest = magnitude % (uint64_t)scale;
+    if (keep == 0 && rest == 0)
+        return n;
+    text[n++] = '.';
+    for (int32_t i = decimals - 1; i >= 0; i--) {
+        text[n + (size_t)i] = (char)('0' + rest % 10);
+        rest /= 10;
+    }
+    n += (size_t)decimals;
+    for (int32_t shown = decimals; shown > keep && text[n - 1] == '0'; shown--)
+        n--;
+    if (text[n - 1] == '.')
+        n--;
+    return n;
+}
+
+size_t WriteSeconds(char *text, int64_t micros)
+{
+    return WriteFixed(text, micros, MicrosPerSecond, 6, 0);
+}
+
+size_t WriteSecondsWithDigits(char *text, int64_t micros, int32_t minDigits)
+{
+    return WriteFixed(text, micros, MicrosPerSecond, 6, minDigits);
+}
+
+// A count of millionths with all six decimals (61386.250000).
+static size_t WriteMillionths(char *text, int64_t millionths)
+{
+    return WriteFixed(text, millionths, 1000000, 6, 6);
+}
+
+// The microsecond before an inserted second stands for all of it.
+static int64_t DayMicrosUpToInsertion(const Record *r)
+{
+    return r->leapSecond ? r->microsOfDay - r->fractionMicros - 1 : r->microsOfDay;
+}
+
+int64_t MjdMillionths(const Record *r)
+{
+    return (int64_t)r->mjd * 1000000 + DayMicrosUpToInsertion(r) / 86400;
+}
+
+int64_t SecondsOfDayMicros(const Record *r)
+{
+    return ((int64_t)r->hour * 3600 + r->minute * 60 + r->second) * MicrosPerSecond + r->fractionMicros;
+}
+
+size_t WriteMjd(char *text, const Record *r)
+{
+    return r->instant ? WriteMillionths(text, MjdMillionths(r)) : WriteInteger(text, r->mjd);
+}
+
+size_t WriteJd(char *text, const Record *r)
+{
+    if (r->instant)
+        return WriteMillionths(text, MjdMillionths(r) + 2400000500000LL);
+    size_t n = WriteInteger(text, (int64_t)r->mjd + 2400000);
+    text[n++] = '.';
+    text[n++] = '5';
+    return n;
+}
+
+size_t WriteDate(char *text, const Record *r)
+{
+    return (size_t)snprintf(text, FieldTextSize, "%04d-%02d-%02d", (int)r->year, (int)r->month, (int)r->day);
+}
+
+size_t WriteLabels(char *text, ScaleLabels labels, int32_t minDigits, int32_t zoneZ)
+{
+    int64_t micros;
+    CivilDate date = CivilOfMjd(MjdOfLabels(labels, &micros));
+    int64_t clock = micros / MicrosPerSecond - (labels.inserted ? 1 : 0);
+    int n = snprintf(text, FieldTextSize, "%04d-%02d-%02dT%02d:%02d:%02d", (int)date.year, (int)date.month,
+                     (int)date.day, (int)(clock / 3600), (int)(clock / 60 % 60),
+                     (int)(labels.inserted ? 60 : clock % 60));
+    size_t length = (size_t)n;
+    char fraction[FieldTextSize];
+    size_t f = WriteSecondsWithDigits(fraction, micros % MicrosPerSecond, minDigits);
+    for (size_t i = 1; i < f; i++)   // drops the leading 0, keeps ".5"
+        text[length++] = fraction[i];
+    if (zoneZ)
+        text[length++] = 'Z';
+    text[length] = 0;
+    return length;
+}
+
+size_t WriteUtc(char *text, const Record *r)
+{
+    ScaleLabels utc = r->labels;
+    if (r->scale != ScaleUtc)
+        LabelsOfInstant(&r->at, ScaleUtc, &utc);
+    return WriteLabels(text, utc, 0, 1);
+}
+
+size_t WriteIso(char *text, const Record *r)
+{
+    return WriteLabels(text, r->labels, r->fractionDigits, r->scale == ScaleUtc);
+}
+
+int64_t DecimalYearOfRecord(const Record *r)
+{
+    return DecimalYearMillionths(r->year, r->doy, DayMicrosUpToInsertion(r));
+}
+
+size_t WriteDecimalYear(char *text, const Record *r)
+{
+    return WriteMillionths(text, DecimalYearOfRecord(r));
+}
+
+size_t WriteSinex(char *text, const Record *r)
+{
+    return (size_t)snprintf(text, FieldTextSize, "%04d:%03d:%05d", (int)r->year, (int)r->doy,
+                            (int)(SecondsOfDayMicros(r) / MicrosPerSecond));
+}
+
+size_t WriteIsoWeek(char *text, const Record *r)
+{
+    IsoWeekDate iso = IsoWeekOfRecord(r);
+    return (size_t)snprintf(text, FieldTextSize, "%04d-W%02d-%d", (int)iso.year, (int)iso.week, (int)iso.day);
+}

@@ -1,0 +1,39 @@
+// Texts of the fields shared by the output forms: dates, times and decimal fractions.
+#ifndef ZORVIK_CAL_WRITING_TEXTS_H
+#define ZORVIK_CAL_WRITING_TEXTS_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "zorvik-cal/record/fields.h"
+#include "zorvik-cal/record/record.h"
+
+// Each writes into text (FieldTextSize bytes) and returns the length.
+size_t WriteInteger(char *text, int64_t value);
+// Whole seconds with their fraction to the microsecond, trailing zeros and a bare point dropped.
+size_t WriteSeconds(char *text, int64_t micros);
+// The same with at least minDigits decimals (0.100 for 3).
+size_t WriteSecondsWithDigits(char *text, int64_t micros, int32_t minDigits);
+// MJD and JD: a date's as 61386 and 2461386.5, an instant's with six decimals.
+size_t WriteMjd(char *text, const Record *r);
+size_t WriteJd(char *text, const Record *r);
+size_t WriteDate(char *text, const Record *r);       // 2026-12-12
+size_t WriteUtc(char *text, const Record *r);        // 2026-12-12T06:00:00.5Z
+size_t WriteIsoWeek(char *text, const Record *r);    // 2026-W50-6
+// Clock labels as ISO 8601: 2016-12-31T23:59:60.25, the fraction with at least minDigits
+// decimals, and Z when asked.
+size_t WriteLabels(char *text, ScaleLabels labels, int32_t minDigits, int32_t zoneZ);
+// The record's own date and time in its scale ({iso}): Z only for UTC.
+size_t WriteIso(char *text, const Record *r);
+size_t WriteDecimalYear(char *text, const Record *r);   // 2026.946775
+int64_t DecimalYearOfRecord(const Record *r);   // in millionths
+size_t WriteSinex(char *text, const Record *r);         // 2026:346:49500
+
+// An instant's MJD in millionths of a day, cut: within an inserted second the day's fraction
+// stays at that of the microsecond before it, so that the MJD never names the next day while
+// the date is still this one.
+int64_t MjdMillionths(const Record *r);
+// Seconds of day of the clock labels (86400 within 23:59:60), in microseconds.
+int64_t SecondsOfDayMicros(const Record *r);
+
+#endif
