@@ -3,46 +3,41 @@
 
 #include <math.h>
 
+#include "calendar/civil.h"
 #include "calendar/time_scales.h"
 
-// The TAI count of the table's value i, and UT1-TAI there in seconds; 0 before 1972.
-static int32_t Node(const Ut1Table *table, const LeapTable *leaps, int64_t i, int64_t *taiCount, double *ut1MinusTai)
+void PrepareUt1Nodes(const Ut1Table *table, const LeapTable *leaps, Ut1Nodes *nodes)
 {
-    int64_t utcCount = ((int64_t)table->firstMjd + i - 40587) * MicrosPerDay + table->microsOfDay;
-    int32_t taiMinusUtc = TaiMinusUtcAt(leaps, FloorDiv(utcCount, MicrosPerSecond));
-    if (taiMinusUtc < 0)
-        return 0;
-    *taiCount = utcCount + taiMinusUtc * MicrosPerSecond;
-    *ut1MinusTai = (double)table->ticks[(size_t)i] / (double)Ut1TicksPerSecond - taiMinusUtc;
-    return 1;
+    nodes->taiCounts.clear();
+    nodes->ut1MinusTai.clear();
+    for (size_t i = 0; i < table->ticks.size(); i++) {
+        int64_t utcCount = ((int64_t)table->firstMjd + (int64_t)i - UnixEpochMjd) * MicrosPerDay + table->microsOfDay;
+        int32_t taiMinusUtc = TaiMinusUtcAt(leaps, FloorDiv(utcCount, MicrosPerSecond));
+        if (taiMinusUtc < 0)
+            continue;
+        nodes->taiCounts.push_back(utcCount + taiMinusUtc * MicrosPerSecond);
+        nodes->ut1MinusTai.push_back((double)table->ticks[i] / (double)Ut1TicksPerSecond - taiMinusUtc);
+    }
 }
 
-int32_t Ut1MinusTaiAt(const Ut1Table *table, const LeapTable *leaps, int64_t taiCount, double *seconds)
+int32_t Ut1MinusTaiAt(const Ut1Nodes *nodes, int64_t taiCount, double *seconds)
 {
-    int64_t count = (int64_t)table->ticks.size();
-    if (count < 2)
+    const std::vector<int64_t> &at = nodes->taiCounts;
+    int64_t count = (int64_t)at.size();
+    if (count == 0 || taiCount < at[0] || taiCount > at[(size_t)count - 1])
         return 0;
-    // TAI-UTC is below a minute: the day found from the TAI count is the one or the one before.
-    int64_t firstUtc = ((int64_t)table->firstMjd - 40587) * MicrosPerDay + table->microsOfDay;
-    int64_t i = FloorDiv(taiCount - firstUtc, MicrosPerDay);
-    if (i < 0 || i >= count)
-        return 0;
-    int64_t at, next;
-    double value, nextValue;
-    if (!Node(table, leaps, i, &at, &value))
-        return 0;
-    if (taiCount < at) {
-        if (i == 0 || !Node(table, leaps, --i, &at, &value))
-            return 0;
-    }
-    if (i + 1 == count && taiCount == at) {
-        *seconds = value;
+    // A day apart, give or take the seconds TAI-UTC grew by: the day found from the count is the
+    // one or the one before.
+    int64_t i = (taiCount - at[0]) / MicrosPerDay;
+    if (i >= count || at[(size_t)i] > taiCount)
+        i--;
+    if (i == count - 1) {
+        *seconds = nodes->ut1MinusTai[(size_t)i];
         return 1;
     }
-    if (i + 1 == count || !Node(table, leaps, i + 1, &next, &nextValue))
-        return 0;
-    double step = nextValue - value;
+    double value = nodes->ut1MinusTai[(size_t)i];
+    double step = nodes->ut1MinusTai[(size_t)i + 1] - value;
     step -= floor(step + 0.5);
-    *seconds = value + step * (double)(taiCount - at) / (double)(next - at);
+    *seconds = value + step * (double)(taiCount - at[(size_t)i]) / (double)(at[(size_t)i + 1] - at[(size_t)i]);
     return 1;
 }

@@ -17,14 +17,23 @@
 // UT1-UTC is kept in tenths of a microsecond, the files' seven decimals.
 static const int64_t Ut1TicksPerSecond = 10000000;
 
+// As read from a file.
 struct Ut1Table {
     int32_t firstMjd;              // UTC day of the first value
     int64_t microsOfDay;           // UTC time of day of every value (0h, or 12h in one C04 form)
     std::vector<int32_t> ticks;    // UT1-UTC of each day from firstMjd on, in 0.1 us
 };
 
-// 1 and UT1-TAI in seconds at a TAI count (microseconds since 1970-01-01 00:00:00 TAI), or 0
-// outside the table's days that the leap-second table gives TAI-UTC for (from 1972 on).
-int32_t Ut1MinusTaiAt(const Ut1Table *table, const LeapTable *leaps, int64_t taiCount, double *seconds);
+// The days of a table that have TAI-UTC (from 1972 on), at their instants in TAI: what UT1 is
+// interpolated from.
+struct Ut1Nodes {
+    std::vector<int64_t> taiCounts;     // microseconds since 1970-01-01 00:00:00 TAI, a day apart
+    std::vector<double> ut1MinusTai;    // seconds
+};
+
+void PrepareUt1Nodes(const Ut1Table *table, const LeapTable *leaps, Ut1Nodes *nodes);
+
+// 1 and UT1-TAI in seconds at a TAI count, or 0 outside the nodes' days.
+int32_t Ut1MinusTaiAt(const Ut1Nodes *nodes, int64_t taiCount, double *seconds);
 
 #endif

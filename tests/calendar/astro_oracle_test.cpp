@@ -3,7 +3,7 @@
 // the IERS fixtures as astropy reads and interpolates them.  Each test reports the largest
 // difference it met (--gtest_output=xml, or the lines it prints).
 #include "calendar/coordinate_times.h"
-#include "calendar/epochs.h"
+#include "calendar/julian_epochs.h"
 #include "calendar/iers_files.h"
 #include "calendar/sidereal.h"
 #include "calendar/tdb_series.h"
@@ -98,9 +98,11 @@ TEST(AstroOracle, Ut1FromTheFixtures)
         Ut1Table table;
         int32_t line;
         ASSERT_EQ(ParseIersFile(text.data(), text.size(), &table, &line), IersGood);
+        Ut1Nodes nodes;
+        PrepareUt1Nodes(&table, BuiltInLeaps(), &nodes);
         Instant at = InstantOfUtcText(row.utc);
         double ut1MinusTai;
-        ASSERT_TRUE(Ut1MinusTaiAt(&table, BuiltInLeaps(), CountIn(at, ScaleTai), &ut1MinusTai));
+        ASSERT_TRUE(Ut1MinusTaiAt(&nodes, CountIn(at, ScaleTai), &ut1MinusTai));
         double difference = fabs(ut1MinusTai + (at.gpsMinusUtc + (int32_t)TaiMinusGps) - row.ut1MinusUtc);
         EXPECT_LT(difference, 1e-9);
         largest = fmax(largest, difference);

@@ -2,7 +2,7 @@
 // them: the epochs' definitions, the constants of the IAU resolutions, the almanac's formula for
 // TDB - TT, and the example values ERFA documents for each routine (its test suite, t_erfa_c.c).
 #include "calendar/coordinate_times.h"
-#include "calendar/epochs.h"
+#include "calendar/julian_epochs.h"
 #include "calendar/sidereal.h"
 #include "calendar/tdb_series.h"
 #include "astro_support.h"

@@ -98,13 +98,20 @@ TEST(IersFiles, LineEndsAndHoursOfDay)
     }
 }
 
+static Ut1Nodes NodesOf(const Ut1Table &table)
+{
+    Ut1Nodes nodes;
+    PrepareUt1Nodes(&table, BuiltInLeaps(), &nodes);
+    return nodes;
+}
+
 // UT1 = TAI + (UT1-TAI) in seconds, from the table, at UTC labels.
-static int32_t Ut1Seconds(const Ut1Table &table, const char *utc, double *ut1)
+static int32_t Ut1Seconds(const Ut1Nodes &nodes, const char *utc, double *ut1)
 {
     Instant at = InstantOfUtcText(utc);
     double ut1MinusTai;
     int64_t tai = CountIn(at, ScaleTai);
-    if (!Ut1MinusTaiAt(&table, BuiltInLeaps(), tai, &ut1MinusTai))
+    if (!Ut1MinusTaiAt(&nodes, tai, &ut1MinusTai))
         return 0;
     *ut1 = (double)tai / 1e6 + ut1MinusTai;
     return 1;
@@ -114,13 +121,13 @@ static int32_t Ut1Seconds(const Ut1Table &table, const char *utc, double *ut1)
 // less the day's slowing (about 1 ms a day) and not a whole second more or less.
 TEST(Ut1, GoesOnAcrossALeapSecond)
 {
-    Ut1Table table = ParsedFixture("eopc04_14.62-now");
+    Ut1Nodes nodes = NodesOf(ParsedFixture("eopc04_14.62-now"));
     const char *seconds[] = {"2016-12-31T23:59:58.500000", "2016-12-31T23:59:59.500000", "2016-12-31T23:59:60.500000",
                              "2017-01-01T00:00:00.500000", "2017-01-01T00:00:01.500000"};
     double before = 0;
     for (size_t i = 0; i < sizeof seconds / sizeof seconds[0]; i++) {
         double ut1;
-        ASSERT_TRUE(Ut1Seconds(table, seconds[i], &ut1)) << seconds[i];
+        ASSERT_TRUE(Ut1Seconds(nodes, seconds[i], &ut1)) << seconds[i];
         if (i > 0) {
             EXPECT_NEAR(ut1 - before, 1.0, 2e-8) << seconds[i];
         }
@@ -131,7 +138,7 @@ TEST(Ut1, GoesOnAcrossALeapSecond)
 // At the days' own instants the table's values; between them on the line joining them.
 TEST(Ut1, ValuesAtAndBetweenTheDays)
 {
-    Ut1Table table = ParsedFixture("eopc04_14.62-now");
+    Ut1Nodes nodes = NodesOf(ParsedFixture("eopc04_14.62-now"));
     struct Case { const char *utc; double ut1MinusUtc; };
     const Case cases[] = {
         {"2016-12-28T00:00:00", -0.4052887},
@@ -143,14 +150,14 @@ TEST(Ut1, ValuesAtAndBetweenTheDays)
     for (const Case &c : cases) {
         Instant at = InstantOfUtcText(c.utc);
         double ut1MinusTai;
-        ASSERT_TRUE(Ut1MinusTaiAt(&table, BuiltInLeaps(), CountIn(at, ScaleTai), &ut1MinusTai)) << c.utc;
+        ASSERT_TRUE(Ut1MinusTaiAt(&nodes, CountIn(at, ScaleTai), &ut1MinusTai)) << c.utc;
         EXPECT_NEAR(ut1MinusTai + (at.gpsMinusUtc + (int32_t)TaiMinusGps), c.ut1MinusUtc, 1e-12) << c.utc;
     }
 }
 
 TEST(Ut1, NothingOutsideTheDaysOrBefore1972)
 {
-    Ut1Table table = ParsedFixture("eopc04_14.62-now");
+    Ut1Nodes nodes = NodesOf(ParsedFixture("eopc04_14.62-now"));
     struct Case { const char *utc; int32_t has; };
     const Case cases[] = {
         {"2016-12-27T23:59:59.999999", 0},
@@ -161,7 +168,7 @@ TEST(Ut1, NothingOutsideTheDaysOrBefore1972)
     };
     double ut1MinusTai;
     for (const Case &c : cases) {
-        EXPECT_EQ(Ut1MinusTaiAt(&table, BuiltInLeaps(), CountIn(InstantOfUtcText(c.utc), ScaleTai), &ut1MinusTai),
+        EXPECT_EQ(Ut1MinusTaiAt(&nodes, CountIn(InstantOfUtcText(c.utc), ScaleTai), &ut1MinusTai),
                   c.has) << c.utc;
     }
     // 1971-12-31 has no TAI-UTC: its value joins nothing, 1972-01-01's begins the table's use.
@@ -169,10 +176,12 @@ TEST(Ut1, NothingOutsideTheDaysOrBefore1972)
     early.firstMjd = 41316;
     early.microsOfDay = 0;
     early.ticks = {-442000, -452000, -462000};
-    EXPECT_FALSE(Ut1MinusTaiAt(&early, BuiltInLeaps(), CountOfMjd(41316, 43200 * MicrosPerSecond), &ut1MinusTai));
-    EXPECT_TRUE(Ut1MinusTaiAt(&early, BuiltInLeaps(), CountOfMjd(41317, 10 * MicrosPerSecond), &ut1MinusTai));
+    Ut1Nodes earlyNodes = NodesOf(early);
+    EXPECT_EQ(earlyNodes.taiCounts.size(), 2u);
+    EXPECT_FALSE(Ut1MinusTaiAt(&earlyNodes, CountOfMjd(41316, 43200 * MicrosPerSecond), &ut1MinusTai));
+    EXPECT_TRUE(Ut1MinusTaiAt(&earlyNodes, CountOfMjd(41317, 10 * MicrosPerSecond), &ut1MinusTai));
     EXPECT_NEAR(ut1MinusTai, -0.0452 - 10, 1e-12);
-    EXPECT_FALSE(Ut1MinusTaiAt(&early, BuiltInLeaps(), CountOfMjd(41317, 10 * MicrosPerSecond - 1), &ut1MinusTai));
+    EXPECT_FALSE(Ut1MinusTaiAt(&earlyNodes, CountOfMjd(41317, 10 * MicrosPerSecond - 1), &ut1MinusTai));
 }
 
 // A file that knows of a leap second the table does not: its step of a second is left out of
@@ -185,6 +194,7 @@ TEST(Ut1, AWholeSecondLeftInTheStepIsTakenOut)
     table.ticks = {-4000000, 5990000};
     Instant at = InstantOfUtcText("2026-07-01T12:00:00");
     double ut1MinusTai;
-    ASSERT_TRUE(Ut1MinusTaiAt(&table, BuiltInLeaps(), CountIn(at, ScaleTai), &ut1MinusTai));
+    Ut1Nodes nodes = NodesOf(table);
+    ASSERT_TRUE(Ut1MinusTaiAt(&nodes, CountIn(at, ScaleTai), &ut1MinusTai));
     EXPECT_NEAR(ut1MinusTai + 37, -0.4 - 0.001 / 2, 1e-12);
 }

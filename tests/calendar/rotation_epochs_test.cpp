@@ -1,5 +1,5 @@
 // Sidereal times as clocks, local angles, and epochs read back to the microsecond.
-#include "calendar/epochs.h"
+#include "calendar/julian_epochs.h"
 #include "calendar/sidereal.h"
 #include "astro_support.h"
 
@@ -94,5 +94,33 @@ TEST(Epochs, BesselianEpochsBack)
     for (double epoch : {1900.0, 1950.0, 1975.5, 2026.947982}) {
         int64_t count = TtCountOfBesselianEpoch(epoch);
         EXPECT_NEAR(BesselianEpochOfTt(count), epoch, 1e-12) << epoch;
+    }
+}
+
+// The digits of an epoch, exact and cut: those of ERFA's double as far as it holds them, and the
+// published instants.
+TEST(Epochs, DigitsOfEpochs)
+{
+    struct Case { int64_t tt; int64_t julianYear, julian; int64_t besselianYear, besselian; };
+    const Case cases[] = {
+        {CountOfMjd(51544, 43200 * MicrosPerSecond), 2000, 0, 2000, 127751},             // J2000.0 is B2000.00127751...
+        {CountOfMjd(15019, 70288128000), 1900, 85837, 1900, 0},                          // B1900.0, JD 2415020.31352
+        {CountIn(InstantOfUtcText("2026-12-12T13:45:00"), ScaleTt), 2026, 94612927, 2026, 94798233},
+    };
+    for (const Case &c : cases) {
+        int64_t year;
+        EXPECT_EQ(JulianEpochDecimals(c.tt, 8, &year), c.julian);
+        EXPECT_EQ(year, c.julianYear);
+        EXPECT_EQ(BesselianEpochDecimals(c.tt, 8, &year), c.besselian);
+        EXPECT_EQ(year, c.besselianYear);
+    }
+    std::mt19937_64 random(1900);
+    for (int32_t i = 0; i < 2000; i++) {
+        int64_t tt = CountOfMjd(41317 + (int64_t)(random() % 46752), (int64_t)(random() % MicrosPerDay));
+        int64_t year;
+        int64_t julian = JulianEpochDecimals(tt, 11, &year);
+        EXPECT_NEAR((double)year + (double)julian / 1e11, JulianEpochOfTt(tt), 2e-11);
+        int64_t besselian = BesselianEpochDecimals(tt, 11, &year);
+        EXPECT_NEAR((double)year + (double)besselian / 1e11, BesselianEpochOfTt(tt), 2e-11);
     }
 }

@@ -1,16 +1,20 @@
 // Julian and Besselian epochs through ERFA.
-#include "calendar/epochs.h"
+#include "calendar/julian_epochs.h"
 
 #include <erfa.h>
 #include <math.h>
 
+#include "calendar/civil.h"
+#include "calendar/fractions.h"
 #include "calendar/julian_parts.h"
 #include "calendar/time_scales.h"
 
 // J2000.0: 2000-01-01T12:00:00 TT, as a count since 1970.
 static const int64_t J2000Count = (10957LL * 86400 + 43200) * MicrosPerSecond;
 static const int64_t JulianYearMicros = 31557600LL * MicrosPerSecond;
-static const int64_t UnixZeroMjd = 40587;
+// B1900.0, JD 2415020.31352 = MJD 15019.81352, as a count; a Besselian year in tenths of a microsecond.
+static const int64_t B1900Count = -(25567LL * 86400 * MicrosPerSecond + 16111872000LL);
+static const int64_t BesselianYearTenths = 315569259746784LL;
 
 double JulianEpochOfTt(int64_t ttCount)
 {
@@ -22,6 +26,22 @@ double BesselianEpochOfTt(int64_t ttCount)
 {
     JulianParts tt = JulianPartsOfCount(ttCount);
     return eraEpb(tt.day, tt.fraction);
+}
+
+int64_t JulianEpochDecimals(int64_t ttCount, int32_t decimals, int64_t *year)
+{
+    int64_t since = ttCount - J2000Count;
+    int64_t years = FloorDiv(since, JulianYearMicros);
+    *year = 2000 + years;
+    return FractionDecimals(since - years * JulianYearMicros, JulianYearMicros, decimals);
+}
+
+int64_t BesselianEpochDecimals(int64_t ttCount, int32_t decimals, int64_t *year)
+{
+    int64_t since = (ttCount - B1900Count) * 10;
+    int64_t years = FloorDiv(since, BesselianYearTenths);
+    *year = 1900 + years;
+    return FractionDecimals(since - years * BesselianYearTenths, BesselianYearTenths, decimals);
 }
 
 int64_t TtCountOfJulianEpoch(int64_t years, int64_t fraction, int32_t decimals)
@@ -46,5 +66,5 @@ int64_t TtCountOfBesselianEpoch(double epoch)
     double mjdZero, mjd;
     eraEpb2jd(epoch, &mjdZero, &mjd);
     double day = floor(mjd);
-    return ((int64_t)day - UnixZeroMjd) * MicrosPerDay + (int64_t)floor((mjd - day) * (double)MicrosPerDay + 0.5);
+    return ((int64_t)day - UnixEpochMjd) * MicrosPerDay + (int64_t)floor((mjd - day) * (double)MicrosPerDay + 0.5);
 }
