@@ -20,7 +20,7 @@ void FuzzSetUp(void)
 
 InputContext FuzzContext(int32_t nearMjd, TimeScale scale)
 {
-    return InputContext{FuzzTodayMjd, FuzzNowUnixMicros, nearMjd, LeapTableInUse, scale};
+    return InputContext{FuzzTodayMjd, FuzzNowUnixMicros, nearMjd, LeapTableInUse, scale, NULL};
 }
 
 const LeapTable *FuzzLeapTable(void)

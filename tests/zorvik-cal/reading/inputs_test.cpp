@@ -22,7 +22,7 @@ static OutBuffer out;
 static InputContext ContextNear(int32_t nearMjd)
 {
     // Today 2026-12-12; now 2026-12-12T00:00:00.123456Z.
-    return InputContext{61386, 1797033600123456LL, nearMjd, BuiltInTable, ScaleUtc};
+    return InputContext{61386, 1797033600123456LL, nearMjd, BuiltInTable, ScaleUtc, NULL};
 }
 
 // The record's line through the template, and its UTC text for an instant; or the message.
@@ -144,7 +144,7 @@ static std::string ConvertIn(const std::string &input, TimeScale scale, std::str
     Record record;
     char message[256];
     if (!ParseInput(input.data(), input.size(), &context, &moment, message, sizeof message) ||
-        !RecordInScale(&moment, scale, BuiltInTable(), &record, message, sizeof message))
+        !RecordInScale(&moment, scale, BuiltInTable(), NULL, &record, message, sizeof message))
         return std::string("error: ") + message;
     char text[FieldTextSize];
     *utc = record.instant ? std::string(text, WriteUtc(text, &record)) : "";
@@ -189,7 +189,7 @@ TEST(Inputs, DateTimesThatNameNoInstant)
         {"1970 01 01 00 00 00.0", ScaleBdt, "no BDT before 1972: TAI-UTC begins on 1972-01-01"},
         {"2026-12-12T13:45Z GPST", ScaleUtc, "a time with Z or a zone offset is UTC: no scale after it"},
         {"2026-12-12T13:45+01:00 UTC", ScaleUtc, "a time with Z or a zone offset is UTC: no scale after it"},
-        {"2026-12-12T13:45 gpst", ScaleUtc, "gpst is not a time scale (scales: UTC TAI TT GPST GST BDT GLONASST)"},
+        {"2026-12-12T13:45 gpst", ScaleUtc, "gpst is not a time scale (scales: UTC TAI TT GPST GST BDT GLONASST TDB TCG TCB UT1)"},
         {"2026-12-12T13:45+2", ScaleUtc, "a zone offset is +hh:mm, +hhmm or +hh (or with -)"},
         {"2026-12-12T13:45+02:", ScaleUtc, "a zone offset is +hh:mm, +hhmm or +hh (or with -)"},
         {"2026-12-12T13:45+24:00", ScaleUtc, "a zone offset must be within -23:59 and +23:59"},
