@@ -30,7 +30,7 @@ static const char Footer[] =
     "  gps10:400:6            10-bit GPS week: the date nearest --near (default today)\n"
     "  unix:1797033600        seconds since 1970-01-01 00:00:00 UTC, an instant\n"
     "  jd:2451545.0 TT, mjd:61386.25 TDB   a day count in a time scale: an instant\n"
-    "  J2000.0, J2026.5, B1950.0   Julian and Besselian epochs, in TT unless a time scale follows\n"
+    "  J2000.0, J2026.5, B1975.0   Julian and Besselian epochs, in TT unless a time scale follows\n"
     "  now                    the current instant\n"
     "  FROM..TO               every date or instant from FROM to TO, --step apart (a date beside an\n"
     "                         instant is its 00:00:00 in --scale)\n"
