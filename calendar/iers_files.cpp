@@ -191,7 +191,8 @@ static IersFault TakeLine(Text line, IersForm *form, int32_t *ended, Ut1Table *t
     if (table->ticks.empty()) {
         table->firstMjd = day.mjd;
         table->microsOfDay = day.microsOfDay;
-    } else if (*ended || day.mjd != table->firstMjd + (int64_t)table->ticks.size() || day.microsOfDay != table->microsOfDay) {
+    } else if (*ended || day.mjd != table->firstMjd + (int64_t)table->ticks.size() ||
+               day.microsOfDay != table->microsOfDay) {
         return IersNotNextDay;
     }
     table->ticks.push_back((int32_t)day.ticks);

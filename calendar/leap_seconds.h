@@ -2,7 +2,6 @@
 #ifndef ZORVIK_CALENDAR_LEAP_SECONDS_H
 #define ZORVIK_CALENDAR_LEAP_SECONDS_H
 
-#include <stddef.h>
 #include <stdint.h>
 
 enum { LeapTableCapacity = 64 };
@@ -22,11 +21,6 @@ struct LeapTable {
     int64_t expiresUnix;
     LeapEntry entries[LeapTableCapacity];
 };
-
-// Reads the text of a leap-seconds.list (lines "NTP-seconds TAI-UTC # comment", the expiry on
-// the line "#@ NTP-seconds").  0 and the table, or the number of the first line it cannot read;
-// the line count + 1 when the expiry or every entry is missing.
-int32_t ParseLeapSecondList(const char *text, size_t length, LeapTable *table);
 
 // The table compiled into the program: TAI - UTC = 37 s since 2017-01-01, expiring 2026-06-28.
 void LoadBuiltInLeapTable(LeapTable *table);

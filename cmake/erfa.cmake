@@ -28,7 +28,8 @@ string(SUBSTRING "${erfaMakefile}" ${erfaListStart} ${erfaListLength} erfaSource
 string(REGEX MATCHALL "[A-Za-z0-9_]+\\.c" erfaSourceList "${erfaSourceList}")
 list(LENGTH erfaSourceList erfaSourceCount)
 if(erfaSourceCount LESS 200)
-  message(FATAL_ERROR "ERFA's src/Makefile.am in ${ZORVIK_ERFA_SOURCE} lists ${erfaSourceCount} sources; expected its whole library")
+  message(FATAL_ERROR "ERFA's src/Makefile.am in ${ZORVIK_ERFA_SOURCE} lists ${erfaSourceCount} sources: "
+                      "expected its whole library")
 endif()
 list(TRANSFORM erfaSourceList PREPEND ${ZORVIK_ERFA_SOURCE}/src/)
 
@@ -46,7 +47,9 @@ if(NOT erfaVersion OR NOT sofaVersion)
   message(FATAL_ERROR "No version of ERFA or SOFA in ${ZORVIK_ERFA_SOURCE}/configure.ac")
 endif()
 set_source_files_properties(${ZORVIK_ERFA_SOURCE}/src/erfaversion.c PROPERTIES COMPILE_DEFINITIONS
-  "PACKAGE_VERSION=\"${erfaMajor}.${erfaMinor}.${erfaMicro}\";PACKAGE_VERSION_MAJOR=${erfaMajor};PACKAGE_VERSION_MINOR=${erfaMinor};PACKAGE_VERSION_MICRO=${erfaMicro};SOFA_VERSION=\"${sofaVersion}\"")
+  "PACKAGE_VERSION=\"${erfaMajor}.${erfaMinor}.${erfaMicro}\";PACKAGE_VERSION_MAJOR=${erfaMajor}")
+set_property(SOURCE ${ZORVIK_ERFA_SOURCE}/src/erfaversion.c APPEND PROPERTY COMPILE_DEFINITIONS
+  PACKAGE_VERSION_MINOR=${erfaMinor} PACKAGE_VERSION_MICRO=${erfaMicro} SOFA_VERSION=\"${sofaVersion}\")
 # Their code, their warnings: not ours to fix. The cache's path stays out of the objects, as the
 # reproducible release asks of every path.
 target_compile_options(erfa PRIVATE -w -ffile-prefix-map=${ZORVIK_ERFA_SOURCE}/=erfa/)

@@ -14,6 +14,8 @@ packages=(
   fp-utils libchm-bin python3
   libcli11-dev nlohmann-json3-dev dpkg-dev
   strip-nondeterminism unzip time
+  # tzdata brings the system's leap-second list, which zorvik-cal reads and the tests check it against.
+  tzdata
   pkgconf libcairo2-dev libpng-dev fonts-dejavu-core poppler-utils librsvg2-bin
   # llvm brings llvm-symbolizer: without it a sanitizer's report has no file names and lines, and
   # every run that LeakSanitizer looks at warns on standard error.

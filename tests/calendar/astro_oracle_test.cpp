@@ -46,7 +46,8 @@ TEST(AstroOracle, ScalesToTheMicrosecond)
         SCOPED_TRACE(row.utc);
         int64_t tt = CountIn(InstantOfUtcText(row.utc), ScaleTt);
         const double oracle[3] = {row.tdbMinusTt, row.tcgMinusTt, row.tcbMinusTt};
-        const int64_t ours[3] = {TdbMinusTtMicros(nodes.get(), tt), TcgMinusTtMicros(tt), TcbMinusTtMicros(nodes.get(), tt)};
+        const int64_t ours[3] = {TdbMinusTtMicros(nodes.get(), tt), TcgMinusTtMicros(tt),
+                                 TcbMinusTtMicros(nodes.get(), tt)};
         for (int32_t i = 0; i < 3; i++) {
             double difference = fabs((double)ours[i] - oracle[i] * 1e6);
             EXPECT_LE(difference, 0.5 + 1e-6) << i;
@@ -80,7 +81,8 @@ TEST(AstroOracle, RotationAndEpochs)
             EXPECT_LT(difference, 1e-10);
             largestAngle = fmax(largestAngle, difference);
         }
-        double epochs = fmax(fabs(JulianEpochOfTt(tt) - row.julianEpoch), fabs(BesselianEpochOfTt(tt) - row.besselianEpoch));
+        double epochs =
+            fmax(fabs(JulianEpochOfTt(tt) - row.julianEpoch), fabs(BesselianEpochOfTt(tt) - row.besselianEpoch));
         EXPECT_LT(epochs, 1e-11);
         largestEpoch = fmax(largestEpoch, epochs);
     }

@@ -70,7 +70,9 @@ TEST(AstroScales, CoordinateLabelsAreTtPlusTheirOffset)
     Instant at = InstantOfUtcText("2026-12-12T13:45:00");
     int64_t tt = CountIn(at, ScaleTt);
     const struct { TimeScale scale; int64_t offset; } cases[] = {
-        {ScaleTdb, TdbMinusTtMicros(NULL, tt)}, {ScaleTcg, TcgMinusTtMicros(tt)}, {ScaleTcb, TcbMinusTtMicros(NULL, tt)},
+        {ScaleTdb, TdbMinusTtMicros(NULL, tt)},
+        {ScaleTcg, TcgMinusTtMicros(tt)},
+        {ScaleTcb, TcbMinusTtMicros(NULL, tt)},
     };
     for (const auto &c : cases) {
         ScaleLabels labels;

@@ -35,8 +35,10 @@ TEST(IersFiles, ReadsEachForm)
     EXPECT_EQ(table.ticks, std::vector<int32_t>(finals, finals + 8));
 }
 
-static const char C04Line1[] = "2016  12  31  57753   0.081284   0.263013  -0.4077492   0.0009173  -0.000032  -0.000127\n";
-static const char C04Line2[] = "2017   1   1  57754   0.080406   0.263110   0.5912977   0.0010160  -0.000041  -0.000127\n";
+static const char C04Line1[] =
+    "2016  12  31  57753   0.081284   0.263013  -0.4077492   0.0009173  -0.000032  -0.000127\n";
+static const char C04Line2[] =
+    "2017   1   1  57754   0.080406   0.263110   0.5912977   0.0010160  -0.000041  -0.000127\n";
 static const char FinalsLine1[] =
     "161231 57753.00 I  0.081226 0.000089  0.263058 0.000086  I-0.4077642 0.0000097  0.9184 0.0064  I    -0.110\n";
 static const char FinalsLine2[] =
@@ -81,7 +83,8 @@ TEST(IersFiles, LineEndsAndHoursOfDay)
 {
     struct Case { std::string text; int32_t firstMjd; int64_t microsOfDay; size_t count; };
     const Case cases[] = {
-        {std::string("2016  12  31  57753   0.08   0.26  -0.4077492\r\n2017   1   1  57754   0.08   0.26   0.5912977\r\n"),
+        {std::string("2016  12  31  57753   0.08   0.26  -0.4077492\r\n"
+                     "2017   1   1  57754   0.08   0.26   0.5912977\r\n"),
          57753, 0, 2},
         {"# 12h form\n2017   1   1  12  57754.50   0.080406   0.263110   0.5912977\n"
          "2017   1   2  12  57755.50   0.080406   0.263110   0.5901980", 57754, 12 * 3600 * MicrosPerSecond, 2},

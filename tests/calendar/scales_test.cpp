@@ -1,11 +1,13 @@
 // The time scales against the oracle's table (scales_table.inc, made by scales_table.py from
 // Python's datetime and the leap-second history written out), and the faults of impossible labels.
 #include "calendar/civil.h"
+#include "calendar/leap_list_text.h"
 #include "calendar/scales.h"
 #include "labels_text.h"
 
 #include <gtest/gtest.h>
 #include <string.h>
+#include <string>
 
 static const int64_t NoGps = INT64_MIN;
 
@@ -79,12 +81,18 @@ TEST(Scales, LabelsThatNameNoInstant)
     }
 }
 
-// A table read from a list knows only its own leap seconds.
+// A table read from a list knows only its own leap seconds: here the built-in table's and one more
+// at the end of June 2026, the list valid until 2036.
 TEST(Scales, TheListInUseDecidesWhereSecond60Is)
 {
-    static const char List[] = "#@ 4291747200\n2272060800 10\n3692217600 37\n3991852800 38\n";
+    std::string list = "#@ 4291747200\n";
+    for (int32_t i = 0; i < BuiltIn()->count; i++)
+        list += std::to_string(BuiltIn()->entries[i].utcUnix + NtpToUnix) + " " +
+                std::to_string(BuiltIn()->entries[i].taiMinusUtc) + "\n";
+    list += "3991852800 38\n";
     LeapTable table;
-    ASSERT_EQ(ParseLeapSecondList(List, sizeof List - 1, &table), 0);
+    LeapListFault fault;
+    ASSERT_TRUE(ReadLeapSecondList(list.data(), list.size(), &table, &fault));
     Instant at;
     EXPECT_EQ(InstantOfLabels(&table, ScaleUtc, LabelsOfText("2026-06-30T23:59:60.000000"), &at), LabelsGood);
     EXPECT_EQ(at.leapSecond, 1);

@@ -121,8 +121,12 @@ static void CheckRecord(const Record &r)
     // value is positive: below MJD 0 a cut goes down, away from zero).
     if (r.instant && r.mjd >= 0) {
         char text[FieldTextSize];
-        const struct { size_t (*six)(char *, const Record *); size_t (*exact)(char *, const Record *, int32_t); int32_t most; }
-            counts[] = {{WriteMjd, WriteMjdDecimals, 10}, {WriteJd, WriteJdDecimals, 10},
+        struct Count {
+            size_t (*six)(char *, const Record *);
+            size_t (*exact)(char *, const Record *, int32_t);
+            int32_t most;
+        };
+        const Count counts[] = {{WriteMjd, WriteMjdDecimals, 10}, {WriteJd, WriteJdDecimals, 10},
                         {WriteDecimalYear, WriteDecimalYearDecimals, 13}};
         for (const auto &count : counts) {
             std::string six = Text(count.six, r);

@@ -105,19 +105,26 @@ static void RangeDay(void *state, const Record *day)
     }
 }
 
-// An element is named in JSON and the block as an input would name it: a date as such, an
-// instant by its ISO 8601 text, with the scale when not UTC.
-static int32_t RangeElement(void *state, const Record *record)
+// An element of a template's range: its line, with the day's fields written in once a day where
+// the range says when days change.  This runs for every line of a range of millions.
+static int32_t RangeLine(void *state, const Record *record)
 {
     RangeWriter *writer = static_cast<RangeWriter *>(state);
     Conversion *conversion = writer->conversion;
     if (conversion->out->failed)
         return 0;
-    if (writer->haveDay) {
-        WriteTemplateLine(conversion->out, writer->dayTemplate, record);
-        conversion->written++;
-        return 1;
-    }
+    WriteTemplateLine(conversion->out, writer->haveDay ? writer->dayTemplate : conversion->compiled, record);
+    conversion->written++;
+    return 1;
+}
+
+// An element in JSON or the block is named as an input would name it: a date as such, an instant
+// by its ISO 8601 text, with the scale when not UTC.
+static int32_t RangeRecord(void *state, const Record *record)
+{
+    Conversion *conversion = static_cast<RangeWriter *>(state)->conversion;
+    if (conversion->out->failed)
+        return 0;
     char name[FieldTextSize];
     size_t n;
     if (!record->instant) {
@@ -152,7 +159,7 @@ static void ConvertRange(Conversion *conversion, const char *text, size_t length
     RangeWriter writer;
     writer.conversion = conversion;
     writer.haveDay = 0;
-    RangeSink sink = {&writer, RangeDay, RangeElement};
+    RangeSink sink = {&writer, RangeDay, conversion->form == OutputTemplate ? RangeLine : RangeRecord};
     if (!ExpandRange(&request, text, length, dots, &sink, message, sizeof message))
         WriteFailure(conversion, text, length, kind, number, message);
 }

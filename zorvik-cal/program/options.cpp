@@ -35,8 +35,9 @@ static const char Footer[] =
     "  FROM..TO               every date or instant from FROM to TO, --step apart (a date beside an\n"
     "                         instant is its 00:00:00 in --scale)\n"
     "Time scales: TAI = UTC + (TAI-UTC), TT = TAI + 32.184 s, GPST = GST = TAI - 19 s, BDT = GPST - 14 s,\n"
-    "GLONASST = UTC + 3 h, with TAI-UTC from the leap-second list (a warning says when it has expired);\n"
-    "none but UTC and GLONASST before 1972.  23:59:60 only where the list has a leap second.\n"
+    "GLONASST = UTC + 3 h, with TAI-UTC from the leap-second list (checked as it is read; a warning says\n"
+    "when it breaks a rule or has expired); none but UTC and GLONASST before 1972.  23:59:60 only where\n"
+    "the list has a leap second.\n"
     "TDB - TT is ERFA's series at the geocentre; TCG and TCB as the IAU resolutions have them (ERFA).\n"
     "UT1 = UTC + (UT1-UTC) from --iers FILE; without it, or outside its days, UT1 is taken as UTC and\n"
     "a warning says so.  With --scale TDB, TCG, TCB or UT1, --iers or --longitude, JSON and the block\n"
@@ -74,13 +75,14 @@ static std::string CheckDpi(std::string &value)
 // The year on one page, zorvik-cal YEAR --sheet FILE: every other option of it needs --sheet.
 static void AddSheetOptions(CLI::App *app, CalOptions *options)
 {
-    static const char Group[] = "Sheet (the Linux build)";
+    static const char Group[] = "Sheet";
     options->hasSheet = 0;
     options->paper = "a4";
     options->landscape = 0;
     options->hasDpi = 0;
     options->dpi = 150;
-    CLI::Option *sheet = app->add_option("--sheet", options->sheet, "the year on one page: FILE.pdf, .svg or .png")
+    CLI::Option *sheet = app->add_option("--sheet", options->sheet,
+                                         "the year on one page: FILE.svg, .pdf or .png (PDF, PNG by the Linux build)")
         ->option_text("FILE")
         ->group(Group)
         ->each([options](const std::string &) { options->hasSheet = 1; });

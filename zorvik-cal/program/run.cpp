@@ -9,9 +9,7 @@
 #include "zorvik-cal/program/leap_list.h"
 #include "zorvik-cal/program/options.h"
 #include "zorvik-cal/program/run_clock.h"
-#ifdef ZORVIK_SHEET
 #include "zorvik-cal/program/sheet_command.h"
-#endif
 #include "zorvik-cal/reading/inputs.h"
 #include "zorvik-cal/reading/shown_input.h"
 #include "zorvik-cal/writing/grid.h"
@@ -195,25 +193,13 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
     return FinishOutput(conversion.failures > 0 ? ExitBadInput : 0);
 }
 
-// The sheet is drawn with cairo, which the Windows console build and the 32-bit Linux test build
-// go without.
 static int32_t Sheet(const CalOptions &options)
 {
-#ifndef ZORVIK_SHEET
-    (void)options;
-#ifdef _WIN32
-    fprintf(stderr, "zorvik-cal: --sheet: the sheet is made by the Linux build of zorvik-cal\n");
-#else
-    fprintf(stderr, "zorvik-cal: --sheet: this build of zorvik-cal was made without cairo, which draws the sheet\n");
-#endif
-    return ExitUsage;
-#else
     int32_t nearMjd;
     if (!NearMjd(options, &nearMjd))
         return ExitUsage;
     InputContext context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, ScaleUtc, NULL};
     return WriteSheet(options, &context);
-#endif
 }
 
 int RunZorvikCal(int argc, char **argv, FILE *input, FILE *output)
@@ -225,8 +211,14 @@ int RunZorvikCal(int argc, char **argv, FILE *input, FILE *output)
     std::string message;
     if (!ReadRunClock(&runNowMicros, &runTodayMjd, &message))
         return UsageError(message);
-    ChooseLeapList(options.leapList.empty() ? SystemLeapList : options.leapList.c_str(),
-                   FloorDiv(runNowMicros, MicrosPerSecond));
+    int64_t nowUnix = FloorDiv(runNowMicros, MicrosPerSecond);
+    if (options.leapList.empty()) {
+        ChooseLeapList(SystemLeapList, nowUnix);
+    } else if (!ChooseGivenLeapList(options.leapList.c_str(), nowUnix, &message)) {
+        // A list that is not there is a mistake in the command, whether or not an input needs it.
+        fprintf(stderr, "zorvik-cal: --leap-seconds %s: %s\n", options.leapList.c_str(), message.c_str());
+        return ExitUsage;
+    }
     if (options.hasSheet)
         return Sheet(options);
     OutOpen(&out, output);

@@ -6,7 +6,9 @@
 
 #include "calendar/civil.h"
 #include "zorvik-cal/reading/inputs.h"
+#ifdef ZORVIK_SHEET_CAIRO
 #include "zorvik-cal/sheet/cairo.h"
+#endif
 #include "zorvik-cal/sheet/file.h"
 #include "zorvik-cal/sheet/svg.h"
 
@@ -78,6 +80,7 @@ static int32_t SheetMarks(const CalOptions &options, const InputContext *context
     return 1;
 }
 
+#ifdef ZORVIK_SHEET_CAIRO
 // The time of the run for the PDF's metadata, so that a fixed clock gives the same file.
 static std::string RunTimeText(int64_t nowUnixMicros)
 {
@@ -91,13 +94,9 @@ static std::string RunTimeText(int64_t nowUnixMicros)
     return text;
 }
 
-static int32_t Render(const SheetPage *page, SheetForm form, const CalOptions &options, int64_t nowUnixMicros,
-                      std::string *bytes, std::string *message)
+static int32_t DrawWithCairo(const SheetPage *page, SheetForm form, const CalOptions &options, int64_t nowUnixMicros,
+                             std::string *bytes, std::string *message)
 {
-    if (form == FormSvg) {
-        WriteSheetSvg(page, bytes);
-        return 1;
-    }
     std::string reason;
     int32_t drawn = form == FormPng ? DrawSheetPng(page, options.dpi, bytes, &reason)
                                     : DrawSheetPdf(page, std::string("zorvik-cal ") + ZORVIK_VERSION,
@@ -105,6 +104,41 @@ static int32_t Render(const SheetPage *page, SheetForm form, const CalOptions &o
     if (!drawn)
         *message = "cannot draw the sheet: " + reason;
     return drawn;
+}
+#endif
+
+static int32_t Render(const SheetPage *page, SheetForm form, const CalOptions &options, int64_t nowUnixMicros,
+                      std::string *bytes, std::string *message)
+{
+#ifdef ZORVIK_SHEET_CAIRO
+    if (form != FormSvg)
+        return DrawWithCairo(page, form, options, nowUnixMicros, bytes, message);
+#else
+    (void)form, (void)options, (void)nowUnixMicros, (void)message;
+#endif
+    WriteSheetSvg(page, bytes);
+    return 1;
+}
+
+// PDF and PNG are drawn with cairo, which the Windows build and the 32-bit Linux test build go
+// without; SVG needs nothing but the page.  1, or 0 after the one line that says so.
+static int32_t FormMadeHere(SheetForm form, const std::string &sheet)
+{
+#ifndef ZORVIK_SHEET_CAIRO
+    if (form != FormSvg) {
+#ifdef _WIN32
+        fprintf(stderr, "zorvik-cal: --sheet %s: PDF and PNG sheets are made by the Linux build of zorvik-cal; "
+                        "this one writes SVG\n", sheet.c_str());
+#else
+        fprintf(stderr, "zorvik-cal: --sheet %s: this build of zorvik-cal was made without cairo, which draws PDF "
+                        "and PNG sheets; it writes SVG\n", sheet.c_str());
+#endif
+        return 0;
+    }
+#else
+    (void)form, (void)sheet;
+#endif
+    return 1;
 }
 
 int32_t WriteSheet(const CalOptions &options, const InputContext *context)
@@ -115,6 +149,8 @@ int32_t WriteSheet(const CalOptions &options, const InputContext *context)
         return Usage("--sheet -: standard output needs --sheet-format pdf, svg or png");
     if (form == FormUnknown)
         return Usage("--sheet " + options.sheet + ": the name must end in .pdf, .svg or .png, or give --sheet-format");
+    if (!FormMadeHere(form, options.sheet))
+        return ExitUsage;
     if (toStdout && form != FormSvg && isatty(fileno(stdout)))
         return Usage("--sheet -: a PDF or PNG is no text for a terminal; send standard output to a file or a pipe");
     if (options.hasDpi && form != FormPng)

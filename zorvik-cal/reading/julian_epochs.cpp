@@ -15,8 +15,9 @@ int32_t ReadAstronomersEpoch(const char *s, size_t n, const InputContext *contex
         return 0;
     Decimal d;
     if (!ReadDecimal(s + 1, n - 1, 0, &d) || d.moreDigits)
-        return Fail(message, size, s[0] == 'J' ? "a Julian epoch is J and a year with at most 12 decimals, like J2026.5"
-                                              : "a Besselian epoch is B and a year with at most 12 decimals, like B1950.0");
+        return Fail(message, size,
+                    s[0] == 'J' ? "a Julian epoch is J and a year with at most 12 decimals, like J2026.5"
+                                : "a Besselian epoch is B and a year with at most 12 decimals, like B1975.0");
     if (d.whole < 1 || d.whole > 9999)
         return Fail(message, size, "the epoch's year must be 1 to 9999");
     int64_t count;

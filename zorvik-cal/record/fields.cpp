@@ -36,7 +36,8 @@ static int32_t ReadDecimals(const std::string &spec, const std::string &name, co
         *message = "{" + spec + "}: " + name + " takes no decimals";
         return 0;
     }
-    if (precision.size() < 2 || precision.size() > 3 || precision.find_first_not_of("0123456789", 1) != std::string::npos) {
+    if (precision.size() < 2 || precision.size() > 3 ||
+        precision.find_first_not_of("0123456789", 1) != std::string::npos) {
         *message = "{" + spec + "}: decimals must be :.N, like {jd:.9}";
         return 0;
     }

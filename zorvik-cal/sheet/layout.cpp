@@ -16,14 +16,28 @@ const char SheetFontFamily[] = "DejaVu Sans";
 static const double TitleSize = 18, SubtitleSize = 8.5, KeySize = 7, FooterSize = 7;
 static const double MonthNameSize = 10.5, WeekdaySize = 6.5;
 static const double LargestDaySize = 10, LargestWeekSize = 8.5, LargestSmallSize = 7;
-// DejaVu Sans, in ems: every digit has the same advance; the height of a digit above the baseline.
-static const double DigitAdvance = 0.636, BoldDigitAdvance = 0.696, MinusAdvance = 0.361, DigitHeight = 0.743;
+// The day of the month stands out at this many times the size of the small numbers beside it.
+static const double DayOverSmall = 1.25;
+// DejaVu Sans, in its units of 1/2048 em: every digit has the same advance; its ink reaches this
+// high above the baseline and this far below it, and keeps at least this far inside its advance
+// on either side (the 4 comes closest).  The sheet shows no bold minus.
+static const double FontUnit = 1 / 2048.0;
+static const double DigitAdvance = 1303 * FontUnit, BoldDigitAdvance = 1425 * FontUnit, MinusAdvance = 739 * FontUnit;
+static const double DigitTop = 1520 * FontUnit, DigitDrop = 29 * FontUnit;
+static const double DigitSide = 100 * FontUnit, BoldDigitSide = 92 * FontUnit;
 
-static const double HeaderHeight = 44, FooterHeight = 12;
-static const double MonthGapX = 10, MonthGapY = 5, MonthNameHeight = 12, WeekdayHeight = 7.5;
-// A ring lies along the inside of its cell's edge; the numbers keep clear of it.
+static const double HeaderHeight = 43, FooterHeight = 11;
+static const double MonthGapY = 4, MonthNameHeight = 11.5, WeekdayHeight = 7;
+// Between two months side by side; less, down to the least, where the year's numbers need the width.
+static const double MonthGapX = 10, LeastMonthGapX = 4;
+// A ring lies along the inside of its cell's edge, within CellInset, so the numbers keep clear of it.
 static const double RuleWidth = 0.4, RingWidth = 1.0, RingRadius = 3;
-static const double CellPadX = 1.4, CellPadY = RingWidth, LineGap = 1.1;
+// The ink of every number keeps 0.6 mm clear of the ink of its cell's lines, so that the numbers
+// of two neighbouring cells never read as one in print: from a cell's edge, half a rule and that,
+// and a hundredth of a point more, which the SVG's places, rounded to hundredths, cannot take away.
+static const double TextClearance = 0.6 / 25.4 * 72 + 0.01;
+static const double CellInset = RuleWidth / 2 + TextClearance;
+static const double LineGap = 1;
 // Between the day of month and the day of year: enough that "10 100" never reads as one number.
 static const double DayGap = 3;
 
@@ -54,12 +68,13 @@ static void AddRect(std::vector<SheetRect> *list, Box box, uint32_t fill, uint32
     list->push_back(SheetRect{box.x, box.y, box.width, box.height, fill, stroke, strokeWidth, radius});
 }
 
-// The width in ems of a number as text.
-static double NumberEms(int32_t value, int32_t bold)
+// The width in ems of a number's ink: its advance less the room its first and last character
+// keep (a minus keeps as much as a digit).
+static double NumberInkEms(int32_t value, int32_t bold)
 {
-    std::string text = std::to_string(value);
-    double digit = bold ? BoldDigitAdvance : DigitAdvance;
-    return (double)(text.size() - (value < 0)) * digit + (value < 0 ? MinusAdvance : 0);
+    double digits = (double)std::to_string(value).size() - (value < 0);
+    double advance = digits * (bold ? BoldDigitAdvance : DigitAdvance) + (value < 0 ? MinusAdvance : 0);
+    return advance - 2 * (bold ? BoldDigitSide : DigitSide);
 }
 
 // The largest size, up to largest, at which text `ems` wide fits in width.
@@ -68,29 +83,51 @@ static double FittingSize(double largest, double width, double ems)
     return std::min(largest, width / ems);
 }
 
-// The week column and the day columns share the month's width in proportion to their widest
-// numbers, so that both shrink alike when a year's numbers are long.
-static Cells MeasureCells(int32_t year, double monthWidth, double monthHeight)
+// The ink widths in ems of the year's widest numbers in a week cell and in a day cell: its last
+// full GPS week (bold) and its longest MJD (never under five digits, so that the cells of
+// neighbouring years differ little).
+struct WidestNumbers {
+    double weekEms, mjdEms;
+};
+
+static WidestNumbers WidestNumbersOf(int32_t year)
+{
+    int32_t first = MjdOfCivil(year, 1, 1), last = MjdOfCivil(year, 12, 31);
+    return WidestNumbers{NumberInkEms(std::max(FullGpsWeekOfMjd(last), 1000), 1),
+                         std::max({NumberInkEms(first, 0), NumberInkEms(last, 0), NumberInkEms(10000, 0)})};
+}
+
+// The width a month needs to show them at their largest small size.
+static double MonthWidthNeeded(WidestNumbers widest)
+{
+    return (widest.weekEms + 7 * widest.mjdEms) * LargestSmallSize + 16 * CellInset;
+}
+
+// The week column and the day columns share the month's width so that their widest numbers fit
+// at one size, and so shrink alike when a year's numbers are long.  Down a row, the day of month
+// above and the MJD below share its height.
+static Cells MeasureCells(WidestNumbers widest, double monthWidth, double monthHeight)
 {
     Cells cells;
-    int32_t first = MjdOfCivil(year, 1, 1), last = MjdOfCivil(year, 12, 31);
-    double weekEms = NumberEms(std::max(FullGpsWeekOfMjd(last), 1000), 1);
-    double mjdEms = std::max({NumberEms(first, 0), NumberEms(last, 0), NumberEms(10000, 0)});
-    double weekShare = weekEms + 2 * CellPadX / LargestSmallSize, dayShare = mjdEms + 2 * CellPadX / LargestSmallSize;
-    cells.weekWidth = monthWidth * weekShare / (weekShare + 7 * dayShare);
+    double shared = (monthWidth - 16 * CellInset) / (widest.weekEms + 7 * widest.mjdEms);
+    cells.weekWidth = widest.weekEms * shared + 2 * CellInset;
     cells.dayWidth = (monthWidth - cells.weekWidth) / 7;
     cells.rowHeight = (monthHeight - MonthNameHeight - WeekdayHeight) / 6;
-    double inner = cells.dayWidth - 2 * CellPadX;
-    cells.smallSize = FittingSize(LargestSmallSize, inner, mjdEms);
-    cells.weekSize = FittingSize(LargestWeekSize, cells.weekWidth - 2 * CellPadX, weekEms);
-    double smallDigits = DigitHeight * cells.smallSize;
-    // Day of month and day of year side by side; the two lines with their gap within the row.
-    cells.daySize = FittingSize(LargestDaySize, inner - 3 * DigitAdvance * cells.smallSize - DayGap,
-                                2 * BoldDigitAdvance);
-    cells.daySize = FittingSize(cells.daySize, cells.rowHeight - 2 * CellPadY - LineGap - smallDigits, DigitHeight);
-    double block = DigitHeight * cells.daySize + LineGap + smallDigits;
-    cells.baseline1 = (cells.rowHeight - block) / 2 + DigitHeight * cells.daySize;
-    cells.baseline2 = cells.baseline1 + LineGap + smallDigits;
+    double inner = cells.dayWidth - 2 * CellInset;
+    double lines = cells.rowHeight - 2 * CellInset - LineGap;   // the height of the two lines' digits
+    cells.smallSize = FittingSize(LargestSmallSize, inner, widest.mjdEms);
+    cells.smallSize = FittingSize(cells.smallSize, lines, DayOverSmall * DigitTop + DigitTop + DigitDrop);
+    // Day of month and day of year side by side, DayGap between their advances.
+    double dayOfYear = 3 * DigitAdvance - DigitSide;
+    cells.daySize = FittingSize(LargestDaySize, inner - dayOfYear * cells.smallSize - DayGap,
+                                2 * BoldDigitAdvance - BoldDigitSide);
+    cells.daySize = FittingSize(cells.daySize, lines - (DigitTop + DigitDrop) * cells.smallSize, DigitTop);
+    // The week stands on the first line with the day of month, no taller.
+    cells.weekSize = FittingSize(std::min(LargestWeekSize, cells.daySize), cells.weekWidth - 2 * CellInset,
+                                 widest.weekEms);
+    double block = DigitTop * cells.daySize + LineGap + (DigitTop + DigitDrop) * cells.smallSize;
+    cells.baseline1 = (cells.rowHeight - block) / 2 + DigitTop * cells.daySize;
+    cells.baseline2 = cells.baseline1 + LineGap + DigitTop * cells.smallSize;
     return cells;
 }
 
@@ -113,15 +150,26 @@ static void LayOutFooter(SheetPage *page, const SheetRequest *request, Box box)
             SheetLeapLine(request->leapTable, request->year));
 }
 
+// Where a number starts (left) or ends (right) so that its ink keeps CellInset from the edge.
+static double InkStart(double left, double size, int32_t bold)
+{
+    return left + CellInset - (bold ? BoldDigitSide : DigitSide) * size;
+}
+
+static double InkEnd(double right, double size, int32_t bold)
+{
+    return right - CellInset + (bold ? BoldDigitSide : DigitSide) * size;
+}
+
 static void LayOutDay(SheetPage *page, const Cells *cells, Box cell, int32_t mjd)
 {
     CivilDate date = CivilOfMjd(mjd);
-    double right = cell.x + cell.width - CellPadX;
-    AddText(page, cell.x + CellPadX, cell.y + cells->baseline1, cells->daySize, 1, AnchorStart, Ink,
-            std::to_string(date.day));
-    AddText(page, right, cell.y + cells->baseline1, cells->smallSize, 0, AnchorEnd, Grey,
+    double right = cell.x + cell.width, small = cells->smallSize;
+    AddText(page, InkStart(cell.x, cells->daySize, 1), cell.y + cells->baseline1, cells->daySize, 1, AnchorStart,
+            Ink, std::to_string(date.day));
+    AddText(page, InkEnd(right, small, 0), cell.y + cells->baseline1, small, 0, AnchorEnd, Grey,
             std::to_string(DayOfYearOfMjd(mjd)));
-    AddText(page, right, cell.y + cells->baseline2, cells->smallSize, 0, AnchorEnd, Ink, std::to_string(mjd));
+    AddText(page, InkEnd(right, small, 0), cell.y + cells->baseline2, small, 0, AnchorEnd, Ink, std::to_string(mjd));
 }
 
 // One week row: its shade, its GPS week, and the days of the month in it.
@@ -136,10 +184,11 @@ static void LayOutRow(SheetPage *page, const SheetRequest *request, const Cells 
     AddRect(&page->shapes, cell, NoColor, Rule, RuleWidth, 0);
     int32_t week = FullGpsWeekOfMjd(sunday);
     if (week >= 0) {
-        double right = cell.x + cell.width - CellPadX;
-        AddText(page, right, row.y + cells->baseline1, cells->weekSize, 1, AnchorEnd, Ink, std::to_string(week));
-        AddText(page, right, row.y + cells->baseline2, cells->smallSize, 0, AnchorEnd, Grey,
-                std::to_string(week % 1024));
+        double right = cell.x + cell.width;
+        AddText(page, InkEnd(right, cells->weekSize, 1), row.y + cells->baseline1, cells->weekSize, 1, AnchorEnd, Ink,
+                std::to_string(week));
+        AddText(page, InkEnd(right, cells->smallSize, 0), row.y + cells->baseline2, cells->smallSize, 0, AnchorEnd,
+                Grey, std::to_string(week % 1024));
     }
     for (int32_t d = 0; d < 7; d++) {
         cell = Box{row.x + cells->weekWidth + d * cells->dayWidth, row.y, cells->dayWidth, row.height};
@@ -158,7 +207,7 @@ static void LayOutRow(SheetPage *page, const SheetRequest *request, const Cells 
 
 static void LayOutMonth(SheetPage *page, const SheetRequest *request, const Cells *cells, Box box, int32_t month)
 {
-    AddText(page, box.x, box.y + 9.5, MonthNameSize, 1, AnchorStart, Ink, MonthNames[month - 1]);
+    AddText(page, box.x, box.y + 9, MonthNameSize, 1, AnchorStart, Ink, MonthNames[month - 1]);
     double weekdays = box.y + MonthNameHeight + 5.5;
     AddText(page, box.x + cells->weekWidth / 2, weekdays, WeekdaySize, 0, AnchorMiddle, Grey, "GPS");
     for (int32_t d = 0; d < 7; d++)
@@ -192,12 +241,15 @@ SheetPage LayOutSheet(const SheetRequest *request)
     int32_t columns = request->landscape ? 3 : 2, rows = 12 / columns;
     double areaTop = content.y + HeaderHeight;
     double areaHeight = content.height - HeaderHeight - FooterHeight;
-    double monthWidth = (content.width - (columns - 1) * MonthGapX) / columns;
+    WidestNumbers widest = WidestNumbersOf(request->year);
+    double gapX = std::clamp((content.width - columns * MonthWidthNeeded(widest)) / (columns - 1), LeastMonthGapX,
+                             MonthGapX);
+    double monthWidth = (content.width - (columns - 1) * gapX) / columns;
     double monthHeight = (areaHeight - (rows - 1) * MonthGapY) / rows;
-    Cells cells = MeasureCells(request->year, monthWidth, monthHeight);
+    Cells cells = MeasureCells(widest, monthWidth, monthHeight);
     for (int32_t month = 1; month <= 12; month++) {
         int32_t column = (month - 1) % columns, row = (month - 1) / columns;
-        Box box = {content.x + column * (monthWidth + MonthGapX), areaTop + row * (monthHeight + MonthGapY),
+        Box box = {content.x + column * (monthWidth + gapX), areaTop + row * (monthHeight + MonthGapY),
                    monthWidth, monthHeight};
         LayOutMonth(&page, request, &cells, box, month);
     }

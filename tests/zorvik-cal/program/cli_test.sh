@@ -103,13 +103,34 @@ cal 2026-12-12 gps:2448:6 --json --leap-seconds "$(fixture leap-expired.list)"
 cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(fixture leap-2036.list)"
 expect_out $'561619\n' "a list that is read: its own (made-up) leap second of 2026-07-01 gives GPS-UTC 19 s"
 [ ! -s "$tmp/err" ] || fail "a list valid until 2036 is not expired"
-cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(fixture no-such.list)"
-expect_out $'561618\n' "unreadable list: the table built in"
-grep -q "^zorvik-cal: warning: the leap-second list .*no-such.list cannot be opened; using the table built in$" "$tmp/err" ||
-  fail "unreadable list: warning"
-expect_err_line "zorvik-cal: warning: the built-in leap-second table expired on 2026-06-28; GPS-UTC is the last one known and misses any leap second announced since (update tzdata or give --leap-seconds FILE)" "unreadable list: expiry"
-cal now --format '{gpsweek}' --leap-seconds "$(fixture leap-broken.list)"
-grep -q "leap-broken.list is not a leap-second list (line 3); using the table built in$" "$tmp/err" || fail "broken list"
+# A list that is not there is a mistake in the command at once, whatever the inputs, before any output.
+for args in "mjd:61386.5 --format {gpssow}" "2026-12-12" "" "12 2026" "2026 --sheet $tmp/never.svg" "- --json"; do
+  # shellcheck disable=SC2086
+  cal $args --leap-seconds "$(fixture no-such.list)"
+  expect_status 2 "unreadable list ($args)"
+  expect_out "" "unreadable list ($args)"
+  [ "$(wc -l <"$tmp/err")" = 1 ] &&
+    grep -q "^zorvik-cal: --leap-seconds .*no-such.list: cannot be opened: No such file or directory$" "$tmp/err" ||
+    fail "unreadable list ($args): one line that names it"
+done
+[ ! -e "$tmp/never.svg" ] || fail "unreadable list: no sheet"
+# A list that breaks a rule of the form is named with its line and the rule, and the table built in
+# is used: here GPS-UTC 18 s, not the 19 s of the list's own leap second of 2026.
+cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(fixture leap-broken.list)"
+expect_status 0 "broken list"
+expect_out $'561618\n' "broken list: the table built in"
+expect_err_line "zorvik-cal: warning: the leap-second list $(fixture leap-broken.list): line 3: not an entry (NTP-seconds TAI-UTC), an expiry (#@ NTP-seconds), an update time (#$ NTP-seconds) or a comment; using the table built in" "broken list: its line"
+expect_err_line "zorvik-cal: warning: the built-in leap-second table expired on 2026-06-28; GPS-UTC is the last one known and misses any leap second announced since (update tzdata or give --leap-seconds FILE)" "broken list: the table built in has expired"
+# The lists that once changed every TAI and GPS time silently: one cut short (10 s in 1972, then 37 s),
+# one whose expiry lies in the year 31,700.
+printf '#@\t4291747200\n2272060800\t10\n3692217600\t37\n3991852800\t38\n' >"$tmp/cut.list"
+{ printf '#$\t3960835200\n#@\t939000000000\n'; grep -v '^#' "$fixtures/leap-2026-06-28.list"; } >"$tmp/far.list"
+for case in "cut.list:line 3: TAI-UTC 37 s on 2017-01-01 is not one more or one less than the 10 s before it" \
+            "far.list:line 2: the expiry, after 9999-12-31, is more than 20 years after the list's update time (#$), 2025-07-07"; do
+  cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$(host_file "$tmp/${case%%:*}")"
+  expect_out $'561618\n' "${case%%:*}: the table built in"
+  expect_err_line "zorvik-cal: warning: the leap-second list $(host_file "$tmp/${case%%:*}"): ${case#*:}; using the table built in" "${case%%:*}"
+done
 # A list longer than the program reads: cut at that length, its last entry would read 3 instead of
 # 37, and GPS-UTC would be -16 s.
 python3 - "$tmp/leap-long.list" <<'PY'
@@ -184,21 +205,44 @@ cal 13 2026
 expect_status 2 "month 13"
 
 echo "== the year on one page (read back in depth by sheet_test.py)"
-# ZORVIK_CAL_SHEET=no (from CTest): a build without cairo, the Windows one or the 32-bit Linux one.
-cal 2026 --sheet "$tmp/sheet.pdf" --paper letter --mark today
-if [ "${ZORVIK_CAL_SHEET:-yes}" = no ]; then
-  expect_status 2 "--sheet without cairo"
-  expect_out "" "--sheet without cairo"
+# SVG from every build, written whole: over an older file, to standard output as the same bytes,
+# and nothing left behind where it cannot be written.
+svg=$(host_file "$tmp/sheet.svg")
+list=$(fixture leap-2036.list)   # valid until 2036: no warning
+cal 2026 --sheet "$svg" --paper a4 --mark today --leap-seconds "$list"
+expect_status 0 "--sheet SVG"
+cal 2026 --sheet "$svg" --paper letter --mark today --leap-seconds "$list"
+expect_status 0 "--sheet SVG again"
+expect_out "" "--sheet SVG"
+[ ! -s "$tmp/err" ] || fail "--sheet SVG: nothing on standard error"
+[ "$(head -c 5 "$tmp/sheet.svg")" = "<?xml" ] && grep -q '<title>GNSS calendar 2026</title>' "$tmp/sheet.svg" ||
+  fail "--sheet: an SVG of 2026"
+grep -q 'width="215.9mm" height="279.4mm"' "$tmp/sheet.svg" || fail "--sheet: the second sheet replaced the first"
+[ "$(ls "$tmp" | grep -c '^sheet\.svg')" = 1 ] || fail "--sheet: a temporary file left beside the sheet: $(ls "$tmp")"
+cal 2026 --sheet - --sheet-format svg --paper letter --mark today --leap-seconds "$list"
+cmp -s "$tmp/out.raw" "$tmp/sheet.svg" || fail "--sheet -: the same bytes as the file, with no CR before LF"
+cal 2026 --sheet "$(host_file "$tmp/no-such-folder/sheet.svg")" --leap-seconds "$list"
+expect_status 1 "--sheet into a folder that is not there"
+[ "$(wc -l <"$tmp/err")" = 1 ] && grep -q "^zorvik-cal: cannot write .*sheet.svg: " "$tmp/err" ||
+  fail "--sheet into a folder that is not there: one line that names the file"
+[ ! -e "$tmp/no-such-folder" ] || fail "--sheet into a folder that is not there: made it"
+# PDF and PNG where cairo is (ZORVIK_CAL_CAIRO=no from CTest: the Windows or the 32-bit Linux build).
+cal 2026 --sheet "$(host_file "$tmp/sheet.pdf")" --paper letter --mark today --leap-seconds "$list"
+if [ "${ZORVIK_CAL_CAIRO:-yes}" = no ]; then
+  expect_status 2 "PDF without cairo"
+  expect_out "" "PDF without cairo"
   if [[ "$program" == *.exe ]]; then
-    [ "$(cat "$tmp/err")" = "zorvik-cal: --sheet: the sheet is made by the Linux build of zorvik-cal" ] ||
-      fail "--sheet on Windows: one line that says where the sheet is made"
+    [ "$(cat "$tmp/err")" = "zorvik-cal: --sheet $(host_file "$tmp/sheet.pdf"): PDF and PNG sheets are made by the Linux build of zorvik-cal; this one writes SVG" ] ||
+      fail "PDF on Windows: one line that says where PDF is made, and that SVG is made here"
   else
-    [ "$(wc -l <"$tmp/err")" = 1 ] && grep -q "^zorvik-cal: --sheet: .*without cairo" "$tmp/err" ||
-      fail "--sheet without cairo: one line that says why"
+    [ "$(wc -l <"$tmp/err")" = 1 ] && grep -q "^zorvik-cal: --sheet .*without cairo.*; it writes SVG$" "$tmp/err" ||
+      fail "PDF without cairo: one line that says why"
   fi
-  [ ! -e "$tmp/sheet.pdf" ] || fail "--sheet without cairo: no file"
+  [ ! -e "$tmp/sheet.pdf" ] || fail "PDF without cairo: no file"
+  cal 2026 --sheet - --sheet-format png
+  expect_status 2 "PNG without cairo"
 else
-  expect_status 0 "--sheet"
+  expect_status 0 "--sheet PDF"
   [ "$(head -c 5 "$tmp/sheet.pdf")" = "%PDF-" ] || fail "--sheet: a PDF"
 fi
 
@@ -224,11 +268,14 @@ grep -q "proleptic Gregorian" "$tmp/out" || fail "--help names the calendar"
 cal gps10:400:6 --near 1990-01-01 --format '{gpsweek}'
 expect_out $'400\n' "--near"
 
+echo "== a folder for a list cannot be read (on Linux it opens, on Windows it does not)"
+cal 2026-12-12 --leap-seconds "$(host_file "$fixtures")"
+expect_status 2 "a folder for a list"
+expect_out "" "a folder for a list"
+grep -q "^zorvik-cal: --leap-seconds .*: cannot be \(read: Is a directory\|opened: Permission denied\)$" "$tmp/err" ||
+  fail "a folder for a list: why"
+
 if [ -z "$emulator" ]; then
-  echo "== a folder for a list opens here, but cannot be read"
-  cal mjd:61386.5 --format '{gpssow}' --leap-seconds "$fixtures"
-  expect_out $'561618\n' "a folder for a list: the table built in"
-  grep -q "the leap-second list .* cannot be read; using the table built in$" "$tmp/err" || fail "a folder for a list"
 
   echo "== on a terminal (a pseudo-terminal from script)"
   script -qec "$program" /dev/null >"$tmp/out" 2>&1 </dev/null

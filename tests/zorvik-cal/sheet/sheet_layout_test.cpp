@@ -1,8 +1,9 @@
 // The sheet's page description for every year on every paper: the paper's exact size, no text
-// under 6 pt, nothing within 10 mm of the edge, no two numbers on top of each other; the rings, the
-// shading and the words around the months.
+// under 6 pt, nothing within 10 mm of the edge, no two numbers on top of each other, every number's
+// ink 0.6 mm clear of its cell's lines; the rings, the shading and the words around the months.
 #include "zorvik-cal/sheet/captions.h"
 #include "zorvik-cal/sheet/layout.h"
+#include "tests/zorvik-cal/sheet/number_ink.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,11 +26,6 @@ static const Paper Papers[] = {
 };
 
 static const double TenMillimetres = 10 / 25.4 * 72;
-
-struct Extent {
-    double left, top, right, bottom;
-    const SheetText *text;
-};
 
 static const LeapTable *BuiltInTable(void)
 {
@@ -55,22 +51,62 @@ static int32_t IsNumber(const std::string &text)
     return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
 }
 
-// The ink of a number in DejaVu Sans, from the font's own metrics: every digit advances 0.636 em
-// (0.696 em in bold), the minus 0.361 em (0.415 em), and a digit stands 0.743 em tall.
-static Extent NumberExtent(const SheetText &t)
-{
-    double ems = 0;
-    for (char c : t.text)
-        ems += c == '-' ? (t.bold ? 0.415 : 0.361) : (t.bold ? 0.696 : 0.636);
-    double width = ems * t.size;
-    double left = t.anchor == AnchorStart ? t.x : t.anchor == AnchorMiddle ? t.x - width / 2 : t.x - width;
-    return Extent{left, t.y - 0.743 * t.size, left + width, t.y, &t};
-}
-
 static int32_t Inside(double left, double top, double right, double bottom, const Paper &paper)
 {
     return left >= TenMillimetres && top >= TenMillimetres && right <= paper.width - TenMillimetres &&
            bottom <= paper.height - TenMillimetres;
+}
+
+// The page cut into squares of SquareSide points, each with what lies in it: the lists emptied and
+// kept from page to page, so that the sweep over every year allocates them once.  Their columns.
+static const double SquareSide = 16;
+
+template <typename T>
+static int32_t EmptySquares(std::vector<std::vector<T>> *squares, double width, double height)
+{
+    int32_t columns = (int32_t)(width / SquareSide) + 1, rows = (int32_t)(height / SquareSide) + 1;
+    squares->resize((size_t)(columns * rows));
+    for (std::vector<T> &list : *squares)
+        list.clear();
+    return columns;
+}
+
+static const double ClearOfLines = 0.6 / 25.4 * 72;
+
+// Every number in a cell keeps its ink ClearOfLines from the ink of the cell's four lines, so
+// that the numbers of two neighbouring cells never read as one.  A problem for each that does not.
+static std::string CrowdedCells(const SheetPage &page)
+{
+    // Each cell is found from the middle of a number's ink through the squares of the page it covers.
+    static std::vector<std::vector<const SheetRect *>> squares;
+    int32_t columns = EmptySquares(&squares, page.width, page.height);
+    for (const SheetRect &r : page.shapes) {
+        if (r.stroke == NoColor)
+            continue;   // a shade, not a cell
+        int32_t lastRow = (int32_t)((r.y + r.height) / SquareSide);
+        int32_t lastColumn = (int32_t)((r.x + r.width) / SquareSide);
+        for (int32_t row = (int32_t)(r.y / SquareSide); row <= lastRow; row++) {
+            for (int32_t column = (int32_t)(r.x / SquareSide); column <= lastColumn; column++)
+                squares[(size_t)(row * columns + column)].push_back(&r);
+        }
+    }
+    std::string found;
+    for (const SheetText &t : page.texts) {
+        if (!IsNumber(t.text))
+            continue;
+        Extent ink = NumberInk(t);
+        double x = (ink.left + ink.right) / 2, y = (ink.top + ink.bottom) / 2;
+        for (const SheetRect *r : squares[(size_t)((int32_t)(y / SquareSide) * columns + (int32_t)(x / SquareSide))]) {
+            if (x < r->x || x > r->x + r->width || y < r->y || y > r->y + r->height)
+                continue;
+            double line = r->strokeWidth / 2;
+            double room = std::min({ink.left - (r->x + line), r->x + r->width - line - ink.right,
+                                    ink.top - (r->y + line), r->y + r->height - line - ink.bottom});
+            if (room < ClearOfLines && std::count(found.begin(), found.end(), '\n') < 5)
+                found += "'" + t.text + "' " + std::to_string(room / 72 * 25.4) + " mm from its cell's line\n";
+        }
+    }
+    return found;
 }
 
 // Every problem of one page, at most a few, as text for the failure message.
@@ -98,16 +134,15 @@ static std::string Problems(const SheetPage &page, const Paper &paper)
         }
     }
     // Each number is compared with those that share a square of the page with it.
-    const double square = 16;
-    int32_t columns = (int32_t)(paper.width / square) + 1, rows = (int32_t)(paper.height / square) + 1;
-    std::vector<std::vector<const Extent *>> squares((size_t)(columns * rows));
+    static std::vector<std::vector<const Extent *>> squares;
+    int32_t columns = EmptySquares(&squares, paper.width, paper.height);
     for (const Extent &a : numbers) {
         if (!Inside(a.left, a.top, a.right, a.bottom, paper)) {
             problem("'" + a.text->text + "' in the margin");
             continue;
         }
-        for (int32_t row = (int32_t)(a.top / square); row <= (int32_t)(a.bottom / square); row++) {
-            for (int32_t column = (int32_t)(a.left / square); column <= (int32_t)(a.right / square); column++) {
+        for (int32_t row = (int32_t)(a.top / SquareSide); row <= (int32_t)(a.bottom / SquareSide); row++) {
+            for (int32_t column = (int32_t)(a.left / SquareSide); column <= (int32_t)(a.right / SquareSide); column++) {
                 for (const Extent *b : squares[(size_t)(row * columns + column)]) {
                     if (b->left < a.right && a.left < b->right && b->top < a.bottom && a.top < b->bottom)
                         problem("'" + a.text->text + "' and '" + b->text->text + "' overlap");
@@ -116,7 +151,7 @@ static std::string Problems(const SheetPage &page, const Paper &paper)
             }
         }
     }
-    return found;
+    return found + CrowdedCells(page);
 }
 
 TEST(SheetLayout, EveryYearOnEveryPaperIsReadableAndWithinTheMargins)

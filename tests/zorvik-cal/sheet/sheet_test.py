@@ -356,9 +356,9 @@ def test_captions():
     print("== the words around the months")
     pdf = os.path.join(tmp, "captions.pdf")
     for year, expected, absent in [
-            # The list in use (a fixture) knows no leap second from 1972 to 2017.
+            # TAI-UTC stepped to 18 s on 1 January 1979 (IERS Bulletin C).
             (1979, ["GNSS calendar 1979", "No GPS weeks before 6 January 1980: the GPS week column stays empty",
-                    "TAI-UTC on 1 January 1979: 10 s"], []),
+                    "TAI-UTC on 1 January 1979: 18 s"], []),
             (2026, ["GNSS calendar 2026", "GPS weeks 2399–2451 (10-bit 351–403)",
                     "1 January 2026: GPS week 2399, Galileo week 1375, BeiDou week 1043",
                     "zorvik-cal 1.0.0", "TAI-UTC on 1 January 2026: 37 s"], ["expires"]),
