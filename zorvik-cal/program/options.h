@@ -15,8 +15,11 @@ struct CalOptions {
     std::string near;        // empty: today
     int32_t threeMonths;
     std::string leapList;    // empty: the system's list
-    std::string scale;       // UTC, TAI, TT, GPST, GST, BDT, GLONASST
+    std::string scale;       // UTC, TAI, TT, GPST, GST, BDT, GLONASST, TDB, TCG, TCB, UT1
     std::string step;        // of ranges: N and a unit, s m h d w
+    std::string iers;        // an IERS Earth orientation file for UT1-UTC; empty: none
+    int32_t hasLongitude;
+    double eastLongitude;    // degrees, of the local sidereal times
     // The year on one page: zorvik-cal YEAR --sheet FILE.
     int32_t hasSheet;
     std::string sheet;       // a file, or - for standard output

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "calendar/astro_scales.h"
 #include "calendar/civil.h"
 #include "calendar/label_steps.h"
 #include "zorvik-cal/reading/inputs.h"
@@ -82,7 +83,7 @@ static int32_t DateRange(const RangeRequest *request, const Moment *from, const 
         day.hasCivil = 0;
         Record record;
         char unused[64];
-        RecordInScale(&day, context->scale, table, &record, unused, sizeof unused);
+        RecordInScale(&day, context->scale, table, NULL, &record, unused, sizeof unused);
         if (!sink->element(sink->state, &record))
             break;
     }
@@ -90,19 +91,19 @@ static int32_t DateRange(const RangeRequest *request, const Moment *from, const 
 }
 
 // The labels an end stands for in the scale: an instant's own, a date's 00:00:00.
-static int32_t EndLabels(const Moment *end, TimeScale scale, const LeapTable *table, ScaleLabels *labels,
-                         char *message, size_t size)
+static int32_t EndLabels(const Moment *end, TimeScale scale, const LeapTable *table, const Ut1Nodes *ut1,
+                         ScaleLabels *labels, char *message, size_t size)
 {
     Record record;
     if (end->instant) {
-        if (!RecordInScale(end, scale, table, &record, message, size))
+        if (!RecordInScale(end, scale, table, ut1, &record, message, size))
             return 0;
         *labels = record.labels;
         return 1;
     }
     *labels = LabelsOfDay(end->mjd, 0);
     Instant at;
-    if (InstantOfLabels(table, scale, *labels, &at) == LabelsNoTaiUtc) {
+    if (InstantOfScaleLabels(table, ut1, scale, *labels, &at) == LabelsNoTaiUtc) {
         snprintf(message, size, "no %s before 1972: TAI-UTC begins on 1972-01-01", ScaleName(scale));
         return 0;
     }
@@ -124,8 +125,8 @@ static int32_t InstantRange(const RangeRequest *request, const Moment *from, con
     const InputContext *context = request->context;
     const LeapTable *table = context->leapTable();
     ScaleLabels first, last;
-    if (!EndLabels(from, context->scale, table, &first, message, size) ||
-        !EndLabels(to, context->scale, table, &last, message, size))
+    if (!EndLabels(from, context->scale, table, context->ut1, &first, message, size) ||
+        !EndLabels(to, context->scale, table, context->ut1, &last, message, size))
         return 0;
     if (CompareLabels(last, first) < 0) {
         snprintf(message, size, "the end lies before the start");
@@ -156,8 +157,8 @@ static int32_t InstantRange(const RangeRequest *request, const Moment *from, con
         FillClockFields(&record, at, microsOfDay);
         if (request->needsInstant) {
             Instant instant;
-            InstantOfLabels(table, context->scale, at, &instant);
-            FillInstantFields(&record, &instant);
+            InstantOfScaleLabels(table, context->ut1, context->scale, at, &instant);
+            FillInstantFields(&record, &instant, context->ut1);
         }
         if (!sink->element(sink->state, &record))
             break;

@@ -7,6 +7,7 @@
 #include "zorvik-cal/reading/date_times.h"
 #include "zorvik-cal/reading/dates.h"
 #include "zorvik-cal/reading/epochs.h"
+#include "zorvik-cal/reading/julian_epochs.h"
 #include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/words.h"
 
@@ -50,6 +51,7 @@ int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment 
 {
     if (n == 0)
         return Fail(message, size, "empty input");
+    moment->ut1TakenAsUtc = 0;
     if (IsDigit(s[0])) {
         int32_t known;
         int32_t good = YearFirst(s, n, context, moment, message, size, &known);
@@ -68,5 +70,7 @@ int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment 
         return ReadGpsTime(s + 5, n - 5, context, moment, message, size);
     if (HasPrefix(s, n, "unix:", 5))
         return ReadUnix(s + 5, n - 5, context, moment, message, size);
+    if ((s[0] == 'J' || s[0] == 'B') && n > 1 && IsDigit(s[1]))
+        return ReadAstronomersEpoch(s, n, context, moment, message, size);
     return ReadWord(s, n, context, moment, message, size);
 }

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "zorvik-cal/writing/astro_texts.h"
 #include "zorvik-cal/writing/texts.h"
 
 // The value of a field that is a whole number: 1 and the value, -1 when it is null (a week before
@@ -31,6 +32,33 @@ static int32_t IntegerValue(FieldName field, const Record *r, int64_t *value)
     default: return 0;
     }
     return *value < 0 ? -1 : 1;
+}
+
+// A field asked with its number of decimals ({jd:.9}): cut from the microseconds.
+static size_t DecimalField(char *text, const TemplatePiece &piece, const Record *r)
+{
+    int32_t decimals = piece.decimals;
+    switch (piece.field) {
+    case FieldMjd: return WriteMjdDecimals(text, r, decimals);
+    case FieldJd: return WriteJdDecimals(text, r, decimals);
+    case FieldDecYear: return WriteDecimalYearDecimals(text, r, decimals);
+    case FieldGpsSow: return r->gpsSowMicros < 0 ? 0 : WriteSecondsDecimals(text, r->gpsSowMicros, decimals);
+    case FieldUnix: return WriteSecondsDecimals(text, r->unixMicros, decimals);
+    case FieldSec: return WriteSecondsDecimals(text, r->second * MicrosPerSecond + r->fractionMicros, decimals);
+    case FieldSod: return WriteSecondsDecimals(text, SecondsOfDayMicros(r), decimals);
+    default: return 0;
+    }
+}
+
+// The astronomers' fields, of instants: empty where the record has no such value.
+static size_t AstronomersField(char *text, const TemplatePiece &piece, const Record *r, double eastLongitude)
+{
+    if (piece.field == FieldJulianEpoch || piece.field == FieldBesselianEpoch)
+        return WriteEpochField(text, r, piece.field, piece.decimals);
+    double radians;
+    if (!AngleOfField(r, piece.field, eastLongitude, &radians))
+        return 0;
+    return WriteAngleField(text, piece.field, radians, piece.decimals);
 }
 
 // The fields that are not whole numbers.
@@ -110,7 +138,7 @@ static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
     return length;
 }
 
-static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r)
+static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r, double eastLongitude)
 {
     int64_t value;
     int32_t kind = IntegerValue(piece.field, r, &value);
@@ -118,6 +146,10 @@ static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r)
         return WritePaddedInteger(text, value, piece.zeroPadTo);
     if (kind < 0)
         return 0;
+    if (piece.field >= FieldEra)
+        return AstronomersField(text, piece, r, eastLongitude);
+    if (piece.decimals != OwnDecimals)
+        return DecimalField(text, piece, r);
     size_t n = TextField(text, piece.field, r);
     return piece.zeroPadTo ? PadWithZeros(text, n, piece.zeroPadTo) : n;
 }
@@ -126,16 +158,18 @@ void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day,
 {
     special->pieces.clear();
     special->lineBound = compiled.lineBound;
+    special->eastLongitude = compiled.eastLongitude;
     TemplatePiece piece;
     for (const TemplatePiece &general : compiled.pieces) {
         piece.literal += general.literal;
         if (general.field != FieldNone && IsDateField(general.field)) {
             char text[2 * FieldTextSize];   // room for the padding too
-            piece.literal.append(text, FieldText(text, general, day));
+            piece.literal.append(text, FieldText(text, general, day, compiled.eastLongitude));
             continue;
         }
         piece.field = general.field;
         piece.zeroPadTo = general.zeroPadTo;
+        piece.decimals = general.decimals;
         special->pieces.push_back(piece);
         piece.literal.clear();
     }
@@ -156,7 +190,7 @@ void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Rec
         }
         if (piece.field == FieldNone)
             break;
-        to += FieldText(to, piece, record);
+        to += FieldText(to, piece, record, compiled.eastLongitude);
     }
     *to++ = '\n';
     out->used += (size_t)(to - line);
