@@ -51,14 +51,14 @@ static Json LabelsText(ScaleLabels labels)
     return std::string(text, WriteLabels(text, labels, 0, 0));
 }
 
-// TDB, TCG and TCB like TT (null before 1972), and UT1.
-static void AstronomersScaleKeys(Json &object, const Record *r)
+// TDB, TCG and TCB like TT (null before 1972): they need nothing but the instant, so every
+// instant has them.
+static void CoordinateScaleKeys(Json &object, const Record *r)
 {
     static const char *const keys[] = {"tdb", "tcg", "tcb"};
     static const TimeScale scales[] = {ScaleTdb, ScaleTcg, ScaleTcb};
     for (size_t i = 0; i < sizeof keys / sizeof keys[0]; i++)
         object[keys[i]] = r->hasTt ? LabelsText(CoordinateLabels(scales[i], r->ttCount)) : Json(nullptr);
-    object["ut1"] = LabelsText(r->ut1);
 }
 
 static Json Angle(const Record *r, FieldName field, double eastLongitude, double unitsPerRadian)
@@ -67,9 +67,11 @@ static Json Angle(const Record *r, FieldName field, double eastLongitude, double
     return AngleOfField(r, field, eastLongitude, &radians) ? Json(radians * unitsPerRadian) : Json(nullptr);
 }
 
-// UT1-UTC (null where it is not applied), the rotation angle and sidereal times, the epochs.
+// UT1 and UT1-UTC (null where it is not applied), the rotation angle and sidereal times, the
+// epochs: only in runs that ask for them, as UT1 without an IERS file is only UTC, with a warning.
 static void AstronomersKeys(Json &object, const Record *r, const AstroSettings *astro)
 {
+    object["ut1"] = LabelsText(r->ut1);
     object["dut1"] = r->hasDut1 ? Json((double)r->dut1Micros / (double)MicrosPerSecond) : Json(nullptr);
     object["era_deg"] = Angle(r, FieldEra, 0, DegreesPerRadian);
     object["gmst_h"] = Angle(r, FieldGmst, 0, HoursPerRadian);
@@ -120,8 +122,7 @@ void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, 
         object["gps_utc_offset"] = r->hasGpsMinusUtc ? Json(r->gpsMinusUtc) : Json(nullptr);
         object["leap_seconds_expired"] = leapListExpired != 0;
         ScaleKeys(object, r);
-        if (astro->shown)
-            AstronomersScaleKeys(object, r);
+        CoordinateScaleKeys(object, r);
         object["sod"] = Seconds(SecondsOfDayMicros(r));
         object["decyear"] = (double)DecimalYearOfRecord(r) / 1e6;
         object["tai_utc"] = r->taiMinusUtc < 0 ? Json(nullptr) : Json(r->taiMinusUtc);

@@ -113,16 +113,24 @@ expect_err_line "zorvik-cal: --format: {lmst} needs --longitude DEG (see --help)
 cal now --longitude 400
 expect_status 2 "--longitude 400"
 
-echo "== the astronomers' JSON keys and block lines come when the run asks for them"
+echo "== TDB, TCG and TCB in every instant's JSON; UT1, rotation and epochs when the run asks for them"
 cal 2026-12-12T13:45Z --json --leap-seconds "$list"
-grep -q '"tdb"\|"dut1"\|"gmst_h"' "$tmp/out" && fail "plain --json has no astronomers' keys"
+python3 - "$tmp/out" <<'PY' || fail "plain --json: TDB, TCG and TCB, and no UT1"
+import json, sys
+instant = json.loads(open(sys.argv[1]).read())
+keys = list(instant)
+assert keys[keys.index("glonasst") + 1:keys.index("glonasst") + 4] == ["tdb", "tcg", "tcb"], keys
+assert instant["tdb"] == "2026-12-12T13:46:09.18338" and instant["tcb"] == "2026-12-12T13:46:33.622092", instant
+assert not {"ut1", "dut1", "era_deg", "gmst_h", "jyear"} & set(keys), keys
+PY
+expect_err_count "UT1" 0 "plain --json: no UT1 warning"
 cal 2026-12-12T13:45Z 2026-12-12 --json --scale TDB --leap-seconds "$list"
 python3 - "$tmp/out" <<'PY' || fail "astronomers' keys"
 import json, sys
 instant, date = [json.loads(line) for line in open(sys.argv[1])]
 keys = list(instant)
-assert keys[keys.index("glonasst") + 1:keys.index("glonasst") + 5] == ["tdb", "tcg", "tcb", "ut1"], keys
-assert keys[keys.index("tai_utc") + 1:] == ["dut1", "era_deg", "gmst_h", "gast_h", "jyear", "byear"], keys
+assert keys[keys.index("glonasst") + 1:keys.index("glonasst") + 4] == ["tdb", "tcg", "tcb"], keys
+assert keys[keys.index("tai_utc") + 1:] == ["ut1", "dut1", "era_deg", "gmst_h", "gast_h", "jyear", "byear"], keys
 assert instant["tdb"] == "2026-12-12T13:46:09.18338" and instant["dut1"] is None, instant
 assert "tdb" not in date and "jyear" not in date, date
 PY
