@@ -5,7 +5,8 @@
 
 #include "calendar/civil.h"
 
-static const char *const ScaleNames[ScaleCount] = {"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST"};
+static const char *const ScaleNames[ScaleCount] = {"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST",
+                                                   "TDB", "TCG", "TCB", "UT1"};
 static const int64_t GlonassMinusUtcMicros = 3 * 3600 * MicrosPerSecond;
 static const int64_t GpsZeroMicros = GpsZeroUnix * MicrosPerSecond;
 
@@ -28,6 +29,11 @@ int32_t ScaleOfName(const char *text, size_t length, TimeScale *scale)
 int32_t ScaleHasLeapSeconds(TimeScale scale)
 {
     return scale == ScaleUtc || scale == ScaleGlonasst;
+}
+
+int32_t ScaleIsAstronomical(TimeScale scale)
+{
+    return scale >= ScaleTdb && scale <= ScaleUt1;
 }
 
 // The uniform scales run at fixed distances from GPS time.
@@ -66,7 +72,7 @@ int32_t LabelsOfInstant(const Instant *instant, TimeScale scale, ScaleLabels *la
         labels->inserted = instant->leapSecond;
         return 1;
     }
-    if (!instant->hasGps)
+    if (!instant->hasGps || ScaleIsAstronomical(scale))
         return 0;
     labels->count = instant->gpsMicros + GpsZeroMicros + ScaleMinusGpsMicros(scale);
     return 1;
@@ -108,6 +114,8 @@ LabelsFault InstantOfLabels(const LeapTable *table, TimeScale scale, ScaleLabels
         *instant = InstantOfUnix(table, utcCount);
         return LabelsGood;
     }
+    if (ScaleIsAstronomical(scale))
+        return LabelsNoTaiUtc;
     if (labels.inserted)
         return LabelsNoSecond60;
     *instant = InstantOfGps(table, labels.count - GpsZeroMicros - ScaleMinusGpsMicros(scale));

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Zorvik need on Debian 12, and only what is missing.
+# Installs what building, running and testing Zorvik need on Debian 12, and only what is missing,
+# and fetches ERFA's C sources once for the builds that compile them (scripts/erfa-source.sh).
 # Safe to run again: with everything present it touches no network.
 # Usage: scripts/setup.sh [m32]   (m32: also what the 32-bit Linux build and its tests need)
 set -euo pipefail
@@ -19,6 +20,9 @@ packages=(
   # llvm brings llvm-symbolizer: without it a sanitizer's report has no file names and lines, and
   # every run that LeakSanitizer looks at warns on standard error.
   clang libclang-rt-14-dev llvm
+  # ERFA for the astronomers' scales and sidereal times; astropy (with its erfa) is the tests'
+  # outside oracle and the benchmark's rival.
+  liberfa-dev python3-astropy
 )
 if [ "${1:-}" = m32 ]; then
   packages+=(gcc-multilib g++-multilib qemu-user)
@@ -36,7 +40,13 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# ERFA's C sources for the builds that compile it themselves (scripts/erfa-source.sh), fetched once.
+fetchErfa() {
+  "$(dirname "$0")/erfa-source.sh"
+}
+
 if [ "$needArch" = 0 ] && [ "${#missing[@]}" = 0 ]; then
+  fetchErfa
   exit 0
 fi
 
@@ -55,3 +65,4 @@ echo "setup: installing ${missing[*]}" >&2
 "${runAs[@]}" dpkg --add-architecture i386
 "${runAs[@]}" apt-get update -q
 "${runAs[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fetchErfa

@@ -1,5 +1,5 @@
 # bash completion for zorvik-cal: its options (as its own --help lists them), the values of
-# --scale, --color and --step, files for --leap-seconds, and the words among the inputs.
+# --scale, --color and --step, files for --leap-seconds and --iers, and the words among the inputs.
 
 _zorvik_cal_options()
 {
@@ -21,7 +21,7 @@ _zorvik_cal()
     fi
     case $prev in
     --scale)
-        mapfile -t COMPREPLY < <(compgen -W 'UTC TAI TT GPST GST BDT GLONASST' -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W 'UTC TAI TT GPST GST BDT GLONASST TDB TCG TCB UT1' -- "$cur")
         return ;;
     --color)
         mapfile -t COMPREPLY < <(compgen -W 'auto always never' -- "$cur")
@@ -29,10 +29,10 @@ _zorvik_cal()
     --step)
         mapfile -t COMPREPLY < <(compgen -W '1s 30s 1m 5m 15m 1h 1d 1w' -- "$cur")
         return ;;
-    --leap-seconds)
+    --leap-seconds|--iers)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return ;;
-    --format|--parse|--near)
+    --format|--parse|--near|--longitude)
         COMPREPLY=()
         return ;;
     esac

@@ -1,7 +1,7 @@
 // The whole command line: the lines of the bytes up to the first empty one are the arguments,
 // the rest is standard input, and zorvik-cal runs on them in-process.  It must end with one of
 // its exit statuses, never crash, and never touch a file but the system's leap-second list (so
-// no --sheet).
+// no --sheet, --leap-seconds or --iers).
 // Ranges write at most RangeElements elements in all (the test hook of ranges.h): a range of ten
 // thousand years at one-second steps is as quick to run as any other input.
 #include <string.h>
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const std::string &argument : arguments) {
         // A list named on the command line could be any file, a pipe that never ends among them;
         // the lists' own target reads their texts.
-        if (argument.compare(0, 14, "--leap-seconds") == 0)
+        if (argument.compare(0, 14, "--leap-seconds") == 0 || argument.compare(0, 6, "--iers") == 0)
             return 0;
         // A sheet is a file written where the arguments say; the sheet's own tests draw them.
         if (argument.compare(0, 7, "--sheet") == 0)

@@ -20,7 +20,21 @@ void FuzzSetUp(void)
 
 InputContext FuzzContext(int32_t nearMjd, TimeScale scale)
 {
-    return InputContext{FuzzTodayMjd, FuzzNowUnixMicros, nearMjd, LeapTableInUse, scale};
+    return InputContext{FuzzTodayMjd, FuzzNowUnixMicros, nearMjd, LeapTableInUse, scale, FuzzUt1Nodes()};
+}
+
+const Ut1Nodes *FuzzUt1Nodes(void)
+{
+    static Ut1Nodes nodes;
+    if (nodes.taiCounts.empty()) {
+        Ut1Table table;
+        table.firstMjd = 57738;   // 2016-12-16 to 2017-01-14
+        table.microsOfDay = 0;
+        for (int32_t day = 0; day < 30; day++)
+            table.ticks.push_back(-4000000 - 8000 * day + (table.firstMjd + day >= 57754 ? 10000000 : 0));
+        PrepareUt1Nodes(&table, FuzzLeapTable(), &nodes);
+    }
+    return &nodes;
 }
 
 const LeapTable *FuzzLeapTable(void)

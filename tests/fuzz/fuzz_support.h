@@ -16,11 +16,14 @@ static const int64_t FuzzNowUnixMicros = 1797033600123456LL;
 // For LLVMFuzzerInitialize: the program's clock (ZORVIK_CAL_NOW) fixed at 2026-12-12 12:00 UTC in
 // time zone UTC, and the leap-second table built in.
 void FuzzSetUp(void);
-// Today and now as above, the given day for gps10: inputs, the table built in, and the scale
-// that RINEX and SINEX epochs without a scale word are read in.
+// Today and now as above, the given day for gps10: inputs, the table built in, the scale that
+// RINEX and SINEX epochs without a scale word are read in, and the days of FuzzUt1Nodes.
 InputContext FuzzContext(int32_t nearMjd, TimeScale scale = ScaleUtc);
 // The table built in, which the contexts use.
 const LeapTable *FuzzLeapTable(void);
+// A month of IERS days around the leap second at the end of 2016 (UT1-UTC steps from -0.4 s to
+// +0.6 s), so that UT1 is both taken from them and, outside them, taken as UTC.
+const Ut1Nodes *FuzzUt1Nodes(void);
 // A stream that swallows everything, opened once.
 FILE *NullStream(void);
 // Prints what failed and the input it failed for, then aborts, which libFuzzer records as a crash.

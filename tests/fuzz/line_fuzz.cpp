@@ -37,7 +37,8 @@ static void AsLinesOfInput(const char *text, size_t size)
         compiled = CompileTemplate("{year}-{month:02}-{day:02} {weekday} {doy:03} {mjd} {jd} {gpsweek} "
                                    "{gpsweek10} {gpsday} {gpssow} {isoyear}-W{isoweek}-{isoday} {galweek} "
                                    "{bdsweek} {unix} {yy} {wd} {hour}:{minute}:{second} {sec} {sod:05} {session}"
-                                   "{quarter} {iso} {decyear} {tai_utc} {sinex}",
+                                   "{quarter} {iso} {decyear} {tai_utc} {sinex} {jd:.10} {mjd:.3} {decyear:.13} "
+                                   "{sec:.6} {unix:.2} {era} {gmst} {gast} {lmst:.6} {last_h:.9} {jepoch:.13} {bepoch}",
                                    &allFields, &message);
         CHECK(compiled);
     }
@@ -48,6 +49,8 @@ static void AsLinesOfInput(const char *text, size_t size)
             Conversion conversion;
             BeginConversion(&conversion, form, &allFields, FuzzContext(FuzzTodayMjd, scale), PickStep(text, size, 0),
                             &out);
+            conversion.astro = AstroSettings{ScaleIsAstronomical(scale), 1, -70.4048};
+            conversion.usesUt1 = 1;
             OutOpen(&out, NullStream());
             int64_t line = 0;
             for (size_t start = 0; start < size;) {
@@ -114,6 +117,23 @@ static void CheckRecord(const Record &r)
     // The MJD and the decimal year, printed to the millionth, are cut: never the next day or year.
     CHECK(FloorDiv(MjdMillionths(&r), 1000000) == r.mjd);
     CHECK(FloorDiv(DecimalYearOfRecord(&r), 1000000) == r.year);
+    // Their exact decimals begin with those six, whatever number is asked for (as far as the
+    // value is positive: below MJD 0 a cut goes down, away from zero).
+    if (r.instant && r.mjd >= 0) {
+        char text[FieldTextSize];
+        struct Count {
+            size_t (*six)(char *, const Record *);
+            size_t (*exact)(char *, const Record *, int32_t);
+            int32_t most;
+        };
+        const Count counts[] = {{WriteMjd, WriteMjdDecimals, 10}, {WriteJd, WriteJdDecimals, 10},
+                        {WriteDecimalYear, WriteDecimalYearDecimals, 13}};
+        for (const auto &count : counts) {
+            std::string six = Text(count.six, r);
+            CHECK(std::string(text, count.exact(text, &r, 6)) == six);
+            CHECK(std::string(text, count.exact(text, &r, count.most)).compare(0, six.size(), six) == 0);
+        }
+    }
 }
 
 // A date reads back as the same day from its ISO date, ordinal dates, ISO week date, MJD, JD and
@@ -157,35 +177,62 @@ static void CheckCutReadsBack(const std::string &text, const Moment &moment, con
     CHECK(earlier >= 0 && earlier < 86400 + (moment.at.leapSecond ? MicrosPerSecond : 0));
 }
 
+// Labels read back name the instant, or in the astronomers' scales the first instant that has
+// them: the microsecond before it, where the two share them.  UT1 taken as UTC outside the IERS's
+// days has UTC's labels, which within UT1-UTC of the days' ends are UT1's of an instant inside.
+static void CheckLabelsReadBack(const std::string &text, const Moment &moment, const Record &shown)
+{
+    Moment back = Parsed(text);
+    if (!ScaleIsAstronomical(shown.scale)) {
+        CHECK(SameInstant(back, moment));
+        return;
+    }
+    Record r;
+    char message[128];
+    CHECK(back.instant &&
+          RecordInScale(&back, shown.scale, FuzzLeapTable(), FuzzUt1Nodes(), &r, message, sizeof message));
+    int64_t later = r.labels.count - shown.labels.count;
+    if (shown.scale == ScaleUt1 && !shown.hasDut1) {
+        CHECK(later == 0 || later == 1);
+        return;
+    }
+    int64_t earlier = moment.at.unixMicros - back.at.unixMicros;
+    CHECK(later == 0 && r.labels.inserted == shown.labels.inserted && (earlier == 0 || earlier == 1));
+}
+
 // The instant shown in a scale reads back from its ISO 8601 text with the scale word, and from its
 // UTC text, to the microsecond; from its SINEX epoch, to the second.
 static void CheckInScale(const Moment &moment, TimeScale scale)
 {
     Record r;
     char message[128];
-    if (!RecordInScale(&moment, scale, FuzzLeapTable(), &r, message, sizeof message)) {
+    if (!RecordInScale(&moment, scale, FuzzLeapTable(), FuzzUt1Nodes(), &r, message, sizeof message)) {
         // Only scales of TAI before 1972, and the ends of the calendar in another scale.
         CHECK(scale != ScaleUtc);
         return;
     }
     CheckRecord(r);
     std::string word = scale == ScaleUtc ? "" : std::string(" ") + ScaleName(scale);
-    CHECK(SameInstant(Parsed(Text(WriteIso, r) + word), moment));
+    CheckLabelsReadBack(Text(WriteIso, r) + word, moment, r);
     CHECK(SameInstant(Parsed(Text(WriteUtc, r)), moment));
-    // SINEX has no way to write 02:59:60 GLONASST: its seconds of day are UTC's 86400.
-    if (r.leapSecond && scale == ScaleGlonasst)
+    // SINEX has no way to write 02:59:60 GLONASST: its seconds of day are UTC's 86400; nor UT1's
+    // when it is UTC's.
+    if (r.leapSecond && (scale == ScaleGlonasst || scale == ScaleUt1))
         return;
     std::string sinex = Text(WriteSinex, r) + " " + ScaleName(scale);
     Moment second;
     if (!FuzzParse(sinex.data(), sinex.size(), FuzzContext(FuzzTodayMjd), &second)) {
-        // Cut to its second, the first second of TAI-UTC may fall before it.
+        // Cut to its second, the first second of TAI-UTC may fall before it; in TCB, which ran
+        // 2.5 s behind TT then, the first few.
         int64_t start = FuzzLeapTable()->entries[0].utcUnix * MicrosPerSecond;
-        CHECK(!ScaleHasLeapSeconds(scale) && moment.at.unixMicros < start + MicrosPerSecond);
+        CHECK(!ScaleHasLeapSeconds(scale) && moment.at.unixMicros < start + 4 * MicrosPerSecond);
         return;
     }
     Record back;
-    CHECK(RecordInScale(&second, scale, FuzzLeapTable(), &back, message, sizeof message));
-    CHECK(back.labels.count == r.labels.count - r.fractionMicros && back.labels.inserted == r.labels.inserted);
+    CHECK(RecordInScale(&second, scale, FuzzLeapTable(), FuzzUt1Nodes(), &back, message, sizeof message));
+    int64_t whole = r.labels.count - r.fractionMicros;
+    CHECK((back.labels.count == whole && back.labels.inserted == r.labels.inserted) ||
+          (ScaleIsAstronomical(scale) && back.labels.count - whole <= 1 && back.labels.count >= whole));
 }
 
 // An instant reads back as the same microsecond from its Unix time and, from 1980 on, from its GPS

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/astro_scales.h"
 #include "calendar/label_steps.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "zorvik-cal/program/convert.h"
@@ -50,7 +51,7 @@ static int32_t EndLabels(const Moment &end, TimeScale scale, ScaleLabels *labels
     if (end.instant) {
         Record r;
         char message[128];
-        if (!RecordInScale(&end, scale, FuzzLeapTable(), &r, message, sizeof message))
+        if (!RecordInScale(&end, scale, FuzzLeapTable(), FuzzUt1Nodes(), &r, message, sizeof message))
             return 0;
         *labels = r.labels;
         return 1;
@@ -58,7 +59,7 @@ static int32_t EndLabels(const Moment &end, TimeScale scale, ScaleLabels *labels
     *labels = LabelsOfDay(end.mjd, 0);
     Instant at;
     char message[128];
-    return InstantOfLabels(FuzzLeapTable(), scale, *labels, &at) == LabelsGood &&
+    return InstantOfScaleLabels(FuzzLeapTable(), FuzzUt1Nodes(), scale, *labels, &at) == LabelsGood &&
            InstantInRange(at.unixMicros, message, sizeof message);
 }
 
@@ -84,7 +85,8 @@ static void CheckDates(const std::vector<std::string> &lines, const Moment &from
 }
 
 // The labels of one element: its ISO 8601 text with the scale read back, which must be the
-// instant its Unix time names, on the date its date fields name.
+// instant its Unix time names, on the date its date fields name.  Labels of the astronomers'
+// scales read back as the first instant that has them: the microsecond before, where two share them.
 static ScaleLabels ElementLabels(const std::string &line, TimeScale scale, Moment *at)
 {
     std::vector<std::string> fields = Split(line, '|');
@@ -96,11 +98,12 @@ static ScaleLabels ElementLabels(const std::string &line, TimeScale scale, Momen
         std::string unix = "unix:" + fields[1];
         Moment named;
         CHECK(FuzzParse(unix.data(), unix.size(), FuzzContext(FuzzTodayMjd), &named));
-        CHECK(named.at.unixMicros == at->at.unixMicros);
+        int64_t earlier = named.at.unixMicros - at->at.unixMicros;
+        CHECK(earlier == 0 || (ScaleIsAstronomical(scale) && earlier == 1));
     }
     Record r;
     char message[128];
-    CHECK(RecordInScale(at, scale, FuzzLeapTable(), &r, message, sizeof message));
+    CHECK(RecordInScale(at, scale, FuzzLeapTable(), FuzzUt1Nodes(), &r, message, sizeof message));
     return r.labels;
 }
 

@@ -25,7 +25,7 @@ static void Add(const char *input)
         FuzzFailure(message, input, strlen(input));
     for (int32_t scale = 0; scale < ScaleCount; scale++) {
         Record r;
-        if (RecordInScale(&moment, (TimeScale)scale, FuzzLeapTable(), &r, message, sizeof message))
+        if (RecordInScale(&moment, (TimeScale)scale, FuzzLeapTable(), FuzzUt1Nodes(), &r, message, sizeof message))
             records.push_back(r);
     }
 }
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         "gpst:1930:17.999999", "mjd:40000.123456789", "gps:0:0", "gpst:418462:518399.999999", "now",
         "gpst:2448:518418.000001", "1999-08-22", "2016-12-31T23:59:60.999999Z",
         "2017-01-01T02:59:60.5 GLONASST", "9999-12-31T23:59:59.999999 TT", "0001-01-01T03:00:00.000001 GLONASST",
-        "1972-01-01T00:00:10.000001 TAI",
+        "1972-01-01T00:00:10.000001 TAI", "2016-12-31T23:59:60.5Z", "J9999.5", "B1972.0",
     };
     for (const char *input : inputs)
         Add(input);

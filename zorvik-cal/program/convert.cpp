@@ -32,6 +32,15 @@ static void Report(const char *text, size_t length, const char *kind, int64_t nu
         fprintf(stderr, "zorvik-cal: %s: %s\n", ShownInput(text, length).c_str(), message);
 }
 
+// Once a run: UT1-UTC is not applied.
+static void WarnUt1TakenAsUtc(Conversion *conversion)
+{
+    if (conversion->ut1Warned)
+        return;
+    fprintf(stderr, "%s\n", conversion->ut1Warning.c_str());
+    conversion->ut1Warned = 1;
+}
+
 // The record of an input in the output form of the conversion; input is what JSON and the block
 // name it by.
 static void WriteRecord(Conversion *conversion, const char *input, size_t inputLength, const Record *record)
@@ -40,12 +49,15 @@ static void WriteRecord(Conversion *conversion, const char *input, size_t inputL
         WriteTemplateLine(conversion->out, conversion->compiled, record);
     } else if (conversion->form == OutputJson) {
         WriteJsonRecord(conversion->out, std::string(input, inputLength), record,
-                        record->instant && LeapListStatus().expired);
+                        record->instant && LeapListStatus().expired, &conversion->astro);
     } else {
         LeapListState leap = LeapListStatus();
-        WriteBlock(conversion->out, std::string(input, inputLength), record, &leap, conversion->written == 0);
+        WriteBlock(conversion->out, std::string(input, inputLength), record, &leap, conversion->written == 0,
+                   &conversion->astro);
     }
     conversion->written++;
+    if (conversion->usesUt1 && record->instant && !record->hasDut1)
+        WarnUt1TakenAsUtc(conversion);
 }
 
 // An input that cannot be converted: its message on stderr, and its empty line or JSON error.
@@ -76,6 +88,9 @@ void BeginConversion(Conversion *conversion, OutputForm form, const FormatTempla
     conversion->out = out;
     conversion->written = 0;
     conversion->failures = 0;
+    conversion->astro = AstroSettings{0, 0, 0};
+    conversion->usesUt1 = 0;
+    conversion->ut1Warned = 0;
 }
 
 // The elements of a range, written as they come: a template's date fields once a day.
@@ -143,7 +158,8 @@ static void ConvertRange(Conversion *conversion, const char *text, size_t length
     request.context = &conversion->context;
     request.step = &conversion->step;
     request.datesNeedTable = conversion->datesNeedTable;
-    request.needsInstant = conversion->form != OutputTemplate || TemplateNeedsInstant(conversion->compiled);
+    request.needsInstant = conversion->form != OutputTemplate || TemplateNeedsInstant(conversion->compiled) ||
+                           conversion->usesUt1;
     request.cover = conversion->cover;
     RangeWriter writer;
     writer.conversion = conversion;
@@ -171,15 +187,17 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
     char message[MessageSize];
     Record record;
     const InputContext *context = &conversion->context;
+    const LeapTable *dateTable = conversion->datesNeedTable ? context->leapTable() : NULL;
     int32_t read = conversion->parse ? ReadThroughTemplate(*conversion->parse, text, length, context, &moment,
                                                            message, sizeof message)
                                      : ParseInput(text, length, context, &moment, message, sizeof message);
-    if (read &&
-        RecordInScale(&moment, context->scale, conversion->datesNeedTable ? context->leapTable() : NULL, &record,
-                      message, sizeof message))
-        WriteRecord(conversion, text, length, &record);
-    else
+    if (!read || !RecordInScale(&moment, context->scale, dateTable, context->ut1, &record, message, sizeof message)) {
         WriteFailure(conversion, text, length, kind, number, message);
+        return;
+    }
+    if (moment.ut1TakenAsUtc)
+        WarnUt1TakenAsUtc(conversion);
+    WriteRecord(conversion, text, length, &record);
 }
 
 // Lines are taken from large blocks, each as long as the longest line.

@@ -9,6 +9,7 @@
 
 #include "zorvik-cal/reading/context.h"
 #include "zorvik-cal/reading/range_step.h"
+#include "zorvik-cal/record/astro_settings.h"
 #include "zorvik-cal/reading/template_match.h"
 #include "zorvik-cal/record/fields.h"
 #include "zorvik-cal/writing/out_buffer.h"
@@ -28,10 +29,15 @@ struct Conversion {
     // 64 bits: a stream of 2^31 bad lines must still end with a failure.
     int64_t written;     // records so far
     int64_t failures;
+    AstroSettings astro;        // JSON's and the block's astronomers' keys and lines
+    int32_t usesUt1;            // its output shows UT1 or what is computed from it
+    std::string ut1Warning;     // said once, for the first instant whose UT1 is taken as UTC
+    int32_t ut1Warned;
 };
 
 // A conversion that has written nothing yet.  compiled is the template of OutputTemplate (NULL
-// for the other forms); step is the --step text of ranges.
+// for the other forms); step is the --step text of ranges.  Its astronomers' keys and lines are
+// off, and it uses no UT1, until set.
 void BeginConversion(Conversion *conversion, OutputForm form, const FormatTemplate *compiled,
                      const InputContext &context, const std::string &step, OutBuffer *out);
 

@@ -1,6 +1,8 @@
 // Arguments through CLI11; options may come before or after the inputs.
 #include "zorvik-cal/program/options.h"
 
+#include <stdlib.h>
+
 #include <CLI/CLI.hpp>
 
 static const char Description[] =
@@ -18,7 +20,7 @@ static const char Footer[] =
     "  2026-W50-6             ISO week date          yesterday, today, tomorrow   local dates\n"
     "  2026-12-12T13:45:00Z   an instant: T or one space, seconds and fraction optional, Z, +02:00,\n"
     "                         -0500 or no zone (UTC); 2026-346T13:45 with the day of year\n"
-    "  2026-12-12T13:45 GPST  in a time scale: UTC TAI TT GPST GST BDT GLONASST\n"
+    "  2026-12-12T13:45 GPST  in a time scale: UTC TAI TT GPST GST BDT GLONASST TDB TCG TCB UT1\n"
     "  '2026 12 12 13 45  0.0000000', '26 12 12 13 45  0.0'   a RINEX epoch (in --scale)\n"
     "  2026:346:49500, 26:346:49500   a SINEX epoch: year, day of year, seconds of day (in --scale)\n"
     "  mjd:61386              Modified Julian Date   mjd:61386.25          an instant (UTC)\n"
@@ -27,6 +29,8 @@ static const char Footer[] =
     "  gpst:2448:518418       GPS week and seconds of week (GPS time), an instant\n"
     "  gps10:400:6            10-bit GPS week: the date nearest --near (default today)\n"
     "  unix:1797033600        seconds since 1970-01-01 00:00:00 UTC, an instant\n"
+    "  jd:2451545.0 TT, mjd:61386.25 TDB   a day count in a time scale: an instant\n"
+    "  J2000.0, J2026.5, B1975.0   Julian and Besselian epochs, in TT unless a time scale follows\n"
     "  now                    the current instant\n"
     "  20261212T134500Z       the ISO 8601 basic form; date-times also take t and z in lower case and\n"
     "                         a comma before the fraction (2026-12-12t13:45:00,5z), scale words any case\n"
@@ -39,17 +43,37 @@ static const char Footer[] =
     "Time scales: TAI = UTC + (TAI-UTC), TT = TAI + 32.184 s, GPST = GST = TAI - 19 s, BDT = GPST - 14 s,\n"
     "GLONASST = UTC + 3 h, with TAI-UTC from the leap-second list (checked as it is read; a warning says\n"
     "when it breaks a rule or has expired); none but UTC and GLONASST before 1972.  23:59:60 only where\n"
-    "the list has a leap second.\n\n"
+    "the list has a leap second.\n"
+    "TDB - TT is ERFA's series at the geocentre; TCG and TCB as the IAU resolutions have them (ERFA).\n"
+    "UT1 = UTC + (UT1-UTC) from --iers FILE; without it, or outside its days, UT1 is taken as UTC and\n"
+    "a warning says so.  JSON has TDB, TCG and TCB beside TT; with --scale TDB, TCG, TCB or UT1, --iers\n"
+    "or --longitude, JSON and the block show these scales, UT1, UT1-UTC, the rotation angle, sidereal\n"
+    "times and epochs too.\n\n"
     "--format fields: {year} {yy} {month} {day} {doy} {weekday} {wd} {mjd} {jd} {gpsweek} {gpsweek10}\n"
     "  {gpsday} {gpssow} {isoyear} {isoweek} {isoday} {galweek} {bdsweek} {unix} {hour} {minute}\n"
     "  {second} {sec} {sod} {session} {quarter} {iso} {decyear} {tai_utc} {sinex}, and what a file name\n"
     "  says: {station} {period} {sampling}; {doy:03} pads with zeros to 3 digits, {station:upper} and\n"
     "  {station:lower} turn letters; {{ and }} are braces.  Example: 'igs{gpsweek}{gpsday}.sp3'\n"
+    "  Of instants: {era} (degrees), {gmst} {gast} (hh:mm:ss.ssss), {lmst} {last} (at --longitude),\n"
+    "  {gmst_h} {gast_h} {lmst_h} {last_h} (hours), {jepoch} {bepoch} (J2026.946129, B2026.947982).\n"
+    "  {jd:.9} gives 9 decimals (cut), as far as a microsecond goes: up to 10 for {mjd} {jd}, 6 for\n"
+    "  {sec} {sod} {gpssow} {unix} and the clocks, 8 for {era}, 9 for hours, 13 for years and epochs.\n"
     "--parse reads inputs through such a template, {*} for any text, as in\n"
     "  --parse '{station}{doy:03}{session}.{yy:02}o'\n"
     "  --format '{station:upper}00CAN_R_{year}{doy:03}{hour:02}00_01H_30S_MO.rnx'\n\n"
     "Exit status: 0 when every input converted, 1 when one or more did not (the others are still\n"
     "printed), 2 for a usage error.  NO_COLOR turns the highlight of today off unless --color is given.";
+
+// Degrees, east positive: a number from -360 to 360.
+static std::string CheckLongitude(std::string &value)
+{
+    char *end = NULL;
+    double degrees = value.empty() || value.size() > 32 ? 1000 : strtod(value.c_str(), &end);
+    if (end != value.c_str() + value.size() || !(degrees >= -360 && degrees <= 360) ||
+        value.find_first_not_of("+-.0123456789") != std::string::npos)
+        return value + ": the longitude must be degrees east, -360 to 360, like -70.4048";
+    return std::string();
+}
 
 // A whole number of dots per inch; CLI11's own range check would take 100.5 and call it out of range.
 static std::string CheckDpi(std::string &value)
@@ -127,7 +151,15 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     options->step = "1d";
     app.add_option("--scale", options->scale, "the time scale instants are shown in (and RINEX/SINEX epochs read in)")
         ->option_text("SCALE")
-        ->transform(CLI::IsMember({"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST"}, CLI::ignore_case));
+        ->transform(CLI::IsMember({"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST", "TDB", "TCG", "TCB", "UT1"},
+                                  CLI::ignore_case));
+    app.add_option("--iers", options->iers, "UT1-UTC from an IERS file: the C04 series, finals2000A.all, finals.all")
+        ->option_text("FILE");
+    std::string longitude;
+    CLI::Option *longitudeOption =
+        app.add_option("--longitude", longitude, "east longitude in degrees, of {lmst} and {last}")
+            ->option_text("DEG")
+            ->check(CLI::Validator(CheckLongitude, "", "longitude"));
     app.add_option("--step", options->step, "between the dates or instants of FROM..TO: N and s, m, h, d or w")
         ->option_text("STEP");
     bool cover = false;
@@ -145,6 +177,8 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     options->json = json;
     options->hasFormat = formatOption->count() > 0;
     options->hasParse = parseOption->count() > 0;
+    options->hasLongitude = longitudeOption->count() > 0;
+    options->eastLongitude = options->hasLongitude ? strtod(longitude.c_str(), NULL) : 0;
     options->threeMonths = three;
     options->cover = cover;
     return 1;

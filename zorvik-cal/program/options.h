@@ -17,8 +17,11 @@ struct CalOptions {
     std::string near;        // empty: today
     int32_t threeMonths;
     std::string leapList;    // empty: the system's list
-    std::string scale;       // UTC, TAI, TT, GPST, GST, BDT, GLONASST
+    std::string scale;       // UTC, TAI, TT, GPST, GST, BDT, GLONASST, TDB, TCG, TCB, UT1
     std::string step;        // of ranges: N and a unit, s m h d w
+    std::string iers;        // an IERS Earth orientation file for UT1-UTC; empty: none
+    int32_t hasLongitude;
+    double eastLongitude;    // degrees, of the local sidereal times
     int32_t cover;           // ranges give the starts of the files of length step that overlap them
     // The year on one page: zorvik-cal YEAR --sheet FILE.
     int32_t hasSheet;

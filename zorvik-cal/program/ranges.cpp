@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "calendar/astro_scales.h"
 #include "calendar/civil.h"
 #include "calendar/cover.h"
 #include "calendar/label_steps.h"
@@ -99,7 +100,7 @@ static int32_t DateRange(const RangeRequest *request, const Moment *from, const 
         day.hasCivil = 0;
         Record record;
         char unused[64];
-        RecordInScale(&day, context->scale, table, &record, unused, sizeof unused);
+        RecordInScale(&day, context->scale, table, NULL, &record, unused, sizeof unused);
         if (!sink->element(sink->state, &record))
             break;
     }
@@ -107,19 +108,19 @@ static int32_t DateRange(const RangeRequest *request, const Moment *from, const 
 }
 
 // The labels an end stands for in the scale: an instant's own, a date's 00:00:00.
-static int32_t EndLabels(const Moment *end, TimeScale scale, const LeapTable *table, ScaleLabels *labels,
-                         char *message, size_t size)
+static int32_t EndLabels(const Moment *end, TimeScale scale, const LeapTable *table, const Ut1Nodes *ut1,
+                         ScaleLabels *labels, char *message, size_t size)
 {
     Record record;
     if (end->instant) {
-        if (!RecordInScale(end, scale, table, &record, message, size))
+        if (!RecordInScale(end, scale, table, ut1, &record, message, size))
             return 0;
         *labels = record.labels;
         return 1;
     }
     *labels = LabelsOfDay(end->mjd, 0);
     Instant at;
-    if (InstantOfLabels(table, scale, *labels, &at) == LabelsNoTaiUtc) {
+    if (InstantOfScaleLabels(table, ut1, scale, *labels, &at) == LabelsNoTaiUtc) {
         snprintf(message, size, "no %s before 1972: TAI-UTC begins on 1972-01-01", ScaleName(scale));
         return 0;
     }
@@ -142,7 +143,7 @@ static int32_t CoveringStart(const RangeRequest *request, const LeapTable *table
     CoveringFileStart(*first, request->step->micros, &start);
     Instant at;
     char problem[64];
-    if (InstantOfLabels(table, request->context->scale, start, &at) == LabelsNoTaiUtc) {
+    if (InstantOfScaleLabels(table, request->context->ut1, request->context->scale, start, &at) == LabelsNoTaiUtc) {
         snprintf(message, size, "the file that holds the start begins before 1972, where %s has no time "
                                 "(TAI-UTC begins on 1972-01-01)", ScaleName(request->context->scale));
         return 0;
@@ -162,8 +163,8 @@ static int32_t InstantRange(const RangeRequest *request, const Moment *from, con
     const InputContext *context = request->context;
     const LeapTable *table = context->leapTable();
     ScaleLabels first, last;
-    if (!EndLabels(from, context->scale, table, &first, message, size) ||
-        !EndLabels(to, context->scale, table, &last, message, size))
+    if (!EndLabels(from, context->scale, table, context->ut1, &first, message, size) ||
+        !EndLabels(to, context->scale, table, context->ut1, &last, message, size))
         return 0;
     if (CompareLabels(last, first) < 0) {
         snprintf(message, size, "the end lies before the start");
@@ -196,8 +197,8 @@ static int32_t InstantRange(const RangeRequest *request, const Moment *from, con
         FillClockFields(&record, at, microsOfDay);
         if (request->needsInstant) {
             Instant instant;
-            InstantOfLabels(table, context->scale, at, &instant);
-            FillInstantFields(&record, &instant);
+            InstantOfScaleLabels(table, context->ut1, context->scale, at, &instant);
+            FillInstantFields(&record, &instant, context->ut1);
         }
         if (!sink->element(sink->state, &record))
             break;

@@ -5,6 +5,7 @@
 
 #include "calendar/civil.h"
 #include "zorvik-cal/program/convert.h"
+#include "zorvik-cal/program/iers_file.h"
 #include "zorvik-cal/program/leap_list.h"
 #include "zorvik-cal/program/options.h"
 #include "zorvik-cal/program/run_clock.h"
@@ -22,6 +23,7 @@ static const char *const SystemLeapList = "/usr/share/zoneinfo/leap-seconds.list
 #endif
 
 static OutBuffer out;
+static Ut1Nodes ut1Nodes;   // of --iers
 static int64_t runNowMicros;
 static int32_t runTodayMjd;
 
@@ -98,7 +100,7 @@ static int32_t NearMjd(const CalOptions &options, int32_t *nearMjd)
     *nearMjd = runTodayMjd;
     if (options.near.empty())
         return 1;
-    InputContext context = {runTodayMjd, runNowMicros, runTodayMjd, LeapTableInUse, ScaleUtc};
+    InputContext context = {runTodayMjd, runNowMicros, runTodayMjd, LeapTableInUse, ScaleUtc, NULL};
     Moment moment;
     char message[256];
     if (!ParseInput(options.near.data(), options.near.size(), &context, &moment, message, sizeof message)) {
@@ -107,6 +109,45 @@ static int32_t NearMjd(const CalOptions &options, int32_t *nearMjd)
     }
     *nearMjd = RecordOfMoment(&moment).mjd;
     return 1;
+}
+
+// The astronomers' options: the --iers file read, the longitude given to the local fields.
+static int32_t AstronomersSetting(const CalOptions &options, FormatTemplate *compiled, InputContext *context)
+{
+    if (options.hasFormat && !options.hasLongitude) {
+        for (const TemplatePiece &piece : compiled->pieces) {
+            if (piece.field != FieldNone && IsLocalField(piece.field)) {
+                UsageError(std::string("--format: {") + FieldNameText(piece.field) + "} needs --longitude DEG");
+                return 0;
+            }
+        }
+    }
+    compiled->eastLongitude = options.eastLongitude;
+    context->ut1 = NULL;
+    if (options.iers.empty())
+        return 1;
+    std::string problem;
+    if (!LoadIersFile(options.iers.c_str(), LeapTableInUse(), &ut1Nodes, &problem)) {
+        fprintf(stderr, "zorvik-cal: --iers %s: %s\n", options.iers.c_str(), problem.c_str());
+        return 0;
+    }
+    context->ut1 = &ut1Nodes;
+    return 1;
+}
+
+// What shows UT1: the scale, the template's rotation fields, or the astronomers' keys and lines.
+static void SetAstronomersOutput(const CalOptions &options, Conversion *conversion)
+{
+    TimeScale scale = conversion->context.scale;
+    conversion->astro.shown = ScaleIsAstronomical(scale) || !options.iers.empty() || options.hasLongitude;
+    conversion->astro.hasLongitude = options.hasLongitude;
+    conversion->astro.eastLongitude = options.eastLongitude;
+    int32_t fields = 0;
+    for (const TemplatePiece &piece : conversion->compiled.pieces)
+        fields |= piece.field != FieldNone && IsUt1Field(piece.field);
+    conversion->usesUt1 = scale == ScaleUt1 || (conversion->form == OutputTemplate ? fields : conversion->astro.shown);
+    conversion->ut1Warning =
+        Ut1NotAppliedWarning(options.iers.empty() ? NULL : options.iers.c_str(), conversion->context.ut1);
 }
 
 static int32_t Conversions(const CalOptions &options, FILE *input)
@@ -128,9 +169,12 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
         return ExitUsage;
     TimeScale scale = ScaleUtc;
     ScaleOfName(options.scale.data(), options.scale.size(), &scale);
-    InputContext context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, scale};
+    InputContext context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, scale, NULL};
+    if (!AstronomersSetting(options, &compiled, &context))
+        return ExitUsage;
     Conversion conversion;
     BeginConversion(&conversion, form, options.hasFormat ? &compiled : NULL, context, options.step, &out);
+    SetAstronomersOutput(options, &conversion);
     conversion.cover = options.cover;
     conversion.parse = options.hasParse ? &plan : NULL;
     const std::vector<std::string> &inputs = options.inputs;
@@ -162,7 +206,7 @@ static int32_t Sheet(const CalOptions &options)
     int32_t nearMjd;
     if (!NearMjd(options, &nearMjd))
         return ExitUsage;
-    InputContext context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, ScaleUtc};
+    InputContext context = {runTodayMjd, runNowMicros, nearMjd, LeapTableInUse, ScaleUtc, NULL};
     return WriteSheet(options, &context);
 }
 

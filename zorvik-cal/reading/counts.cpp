@@ -6,6 +6,7 @@
 #include "calendar/civil.h"
 #include "calendar/weeks.h"
 #include "zorvik-cal/reading/parts.h"
+#include "zorvik-cal/reading/written_time.h"
 
 // The digits a seconds fraction was written with, as far as the microsecond keeps them.
 static int32_t ShownDigits(const Decimal *number)
@@ -13,19 +14,33 @@ static int32_t ShownDigits(const Decimal *number)
     return number->fractionDigits < 6 ? number->fractionDigits : 6;
 }
 
+// A day count with a scale word names that scale's labels, always an instant.
+static int32_t CountInScale(const InputContext *context, TimeScale scale, int64_t mjdMicros, Moment *moment,
+                            char *message, size_t size)
+{
+    return MomentOfLabels(context, scale, ScaleLabels{mjdMicros - UnixEpochMjd * MicrosPerDay, 0}, moment, message,
+                          size);
+}
+
 int32_t ReadModifiedJulian(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                            size_t size)
 {
+    TimeScale scale;
+    int32_t scaled = CutScaleWord(s, &n, &scale, message, size);
     Decimal d;
+    if (scaled < 0)
+        return 0;
     if (!ReadDecimal(s, n, 1, &d))
         return Fail(message, size, "MJD must be a number, like 61386 or 61386.25");
     if (d.whole > 10000000)
         return Fail(message, size, d.negative ? "before 0001-01-01" : "after 9999-12-31");
-    if (!d.hasPoint)
+    if (!d.hasPoint && !scaled)
         return DateInRange((int32_t)(d.negative ? -d.whole : d.whole), moment, message, size);
     int64_t micros = d.whole * MicrosPerDay + FractionMicros(&d, 864, 8);
     if (d.negative)
         micros = -micros;
+    if (scaled)
+        return CountInScale(context, scale, micros, moment, message, size);
     return UnixInstant(context, micros - UnixEpochMjd * MicrosPerDay, moment, message, size);
 }
 
@@ -37,17 +52,23 @@ static int32_t IsExactHalf(const Decimal *number)
     return !number->moreDigits && twelveDigits == 500000000000LL;
 }
 
-// JD = MJD + 2400000.5: a date when the fraction is exactly .5 (midnight).
+// JD = MJD + 2400000.5: a date when the fraction is exactly .5 (midnight) and no scale follows.
 int32_t ReadJulian(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                    size_t size)
 {
+    TimeScale scale;
+    int32_t scaled = CutScaleWord(s, &n, &scale, message, size);
     Decimal d;
+    if (scaled < 0)
+        return 0;
     if (!ReadDecimal(s, n, 0, &d))
         return Fail(message, size, "JD must be a number, like 2461386.5");
     if (d.whole > 10000000)
         return Fail(message, size, "after 9999-12-31");
     int64_t fraction = FractionMicros(&d, 864, 8);
     int64_t mjdMicros = (d.whole - 2400001) * MicrosPerDay + fraction + MicrosPerDay / 2;
+    if (scaled)
+        return CountInScale(context, scale, mjdMicros, moment, message, size);
     if (IsExactHalf(&d))
         return DateInRange((int32_t)(d.whole - 2400000), moment, message, size);
     return UnixInstant(context, mjdMicros - UnixEpochMjd * MicrosPerDay, moment, message, size);

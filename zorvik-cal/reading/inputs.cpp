@@ -8,6 +8,7 @@
 #include "zorvik-cal/reading/dates.h"
 #include "zorvik-cal/reading/epochs.h"
 #include "zorvik-cal/reading/file_names.h"
+#include "zorvik-cal/reading/julian_epochs.h"
 #include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/words.h"
 
@@ -65,6 +66,7 @@ int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment 
     ClearFileFacts(&moment->file);
     if (n == 0)
         return Fail(message, size, "empty input");
+    moment->ut1TakenAsUtc = 0;
     int32_t known;
     // A path is a file's name, whatever its folders look like (2026-12-12/algo3460.26o); it is
     // looked for only where the forms that start with the year give up, which keeps them fast.
@@ -88,5 +90,7 @@ int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment 
     int32_t good = ReadFileName(s, n, context, moment, message, size, &known);
     if (known)
         return good;
+    if ((s[0] == 'J' || s[0] == 'B') && n > 1 && IsDigit(s[1]))
+        return ReadAstronomersEpoch(s, n, context, moment, message, size);
     return ReadWord(s, n, context, moment, message, size);
 }

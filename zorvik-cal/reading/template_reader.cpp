@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "calendar/astro_scales.h"
 #include "calendar/civil.h"
 #include "calendar/file_names.h"
 #include "calendar/label_steps.h"
@@ -37,8 +38,8 @@ static int32_t CheckNeeds(const ReadPlan &plan, std::string *message)
     int32_t otherDay = instant || (isoWeek && Has(plan, FieldIsoDay)) || (gpsWeek && Has(plan, FieldGpsDay));
     int32_t dayField = Has(plan, FieldWeekday) || Has(plan, FieldWd) || Has(plan, FieldIsoDay) ||
                        Has(plan, FieldGpsDay) || Has(plan, FieldDay) || Has(plan, FieldDoy) ||
-                       Has(plan, FieldTaiUtc) || Has(plan, FieldHour) || Has(plan, FieldSession) || Has(plan, FieldSod) ||
-                       Has(plan, FieldGalWeek) || Has(plan, FieldBdsWeek);
+                       Has(plan, FieldTaiUtc) || Has(plan, FieldHour) || Has(plan, FieldSession) ||
+                       Has(plan, FieldSod) || Has(plan, FieldGalWeek) || Has(plan, FieldBdsWeek);
     int32_t hour = instant || Has(plan, FieldHour) || Has(plan, FieldSession) || Has(plan, FieldSod);
     int32_t minute = instant || Has(plan, FieldMinute) || Has(plan, FieldQuarter) || Has(plan, FieldSod);
     // Fields that cut time on grids of their own: millionths of a day or of a year, whole seconds
@@ -139,7 +140,8 @@ static int32_t CheckedMoment(const TemplateReading &reading, int32_t choice, Mom
 {
     Record record;
     return MomentOfFields(reading, choice, moment, sources, message, size) &&
-           RecordInScale(moment, reading.context->scale, reading.context->leapTable(), &record, message, size) &&
+           RecordInScale(moment, reading.context->scale, reading.context->leapTable(), reading.context->ut1, &record,
+                         message, size) &&
            VerifyFields(reading, *sources, &record, message, size);
 }
 
@@ -164,5 +166,8 @@ int32_t ReadThroughTemplate(const ReadPlan &plan, const char *text, size_t lengt
         good = FirstMidnightThatHolds(reading, &start, sources.spanMicros, moment, unused, sizeof unused);
     if (good)
         FileTexts(reading, &moment->file);
+    int64_t dut1;
+    moment->ut1TakenAsUtc = good && moment->instant && context->scale == ScaleUt1 &&
+                            !Ut1MinusUtcMicros(context->ut1, &moment->at, &dut1);
     return good;
 }

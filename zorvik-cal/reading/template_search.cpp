@@ -1,6 +1,7 @@
 // --parse: where the fields hold for more than one moment, the earliest of them.
 #include "zorvik-cal/reading/template_search.h"
 
+#include "calendar/astro_scales.h"
 #include "calendar/civil.h"
 #include "calendar/label_steps.h"
 #include "zorvik-cal/reading/template_verify.h"
@@ -17,7 +18,8 @@ int32_t CalendarStartHolds(const TemplateReading &reading, Moment *moment, char 
     first.at = InstantOfUnix(reading.context->leapTable(), ((int64_t)FirstCivilMjd - UnixEpochMjd) * MicrosPerDay);
     Record record;
     TemplateSources sources = {-1, -1, -1, 0, 0};
-    if (!RecordInScale(&first, reading.context->scale, reading.context->leapTable(), &record, message, size) ||
+    const InputContext *context = reading.context;
+    if (!RecordInScale(&first, context->scale, context->leapTable(), context->ut1, &record, message, size) ||
         !VerifyFields(reading, sources, &record, message, size))
         return 0;
     *moment = first;
@@ -29,8 +31,9 @@ int32_t CalendarStartHolds(const TemplateReading &reading, Moment *moment, char 
 static int64_t Place(const TemplateReading &reading, const Moment *moment)
 {
     Instant at = moment->at;
+    const InputContext *context = reading.context;
     if (!moment->instant)
-        InstantOfLabels(reading.context->leapTable(), reading.context->scale, LabelsOfDay(moment->mjd, 0), &at);
+        InstantOfScaleLabels(context->leapTable(), context->ut1, context->scale, LabelsOfDay(moment->mjd, 0), &at);
     return at.hasGps ? at.gpsMicros : at.unixMicros - GpsZeroUnix * MicrosPerSecond;
 }
 
@@ -95,14 +98,15 @@ int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *
             latest = named;
         if (!have) {
             Record day;
-            if (RecordInScale(&named, reading.context->scale, NULL, &day, message, size))
+            if (RecordInScale(&named, reading.context->scale, NULL, reading.context->ut1, &day, message, size))
                 nearOthers.nearMjd = day.mjd;
         }
         have = 1;
     }
     Record record;
     TemplateSources unnamed = {-1, -1, -1, 0, 0};
-    if (!have || !RecordInScale(&latest, reading.context->scale, reading.context->leapTable(), &record, message, size) ||
+    const InputContext *context = reading.context;
+    if (!have || !RecordInScale(&latest, context->scale, context->leapTable(), context->ut1, &record, message, size) ||
         !VerifyFields(reading, unnamed, &record, message, size))
         return 0;
     *moment = latest;
@@ -127,10 +131,10 @@ int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *sta
     const InputContext *context = reading.context;
     const LeapTable *table = context->leapTable();
     Record first;
-    if (!RecordInScale(start, context->scale, table, &first, message, size))
+    if (!RecordInScale(start, context->scale, table, context->ut1, &first, message, size))
         return 0;
     Instant at = start->at;
-    if (!start->instant && InstantOfLabels(table, context->scale, first.labels, &at) != LabelsGood)
+    if (!start->instant && InstantOfScaleLabels(table, context->ut1, context->scale, first.labels, &at) != LabelsGood)
         return 0;
     if (!at.hasGps)
         return 0;
@@ -140,7 +144,8 @@ int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *sta
     const int64_t bdt = 14 * MicrosPerSecond;
     int64_t candidates[3] = {(FloorDiv(gps, MicrosPerDay) + 1) * MicrosPerDay,
                              (FloorDiv(gps - bdt, MicrosPerDay) + 1) * MicrosPerDay + bdt,
-                             InstantOfUnix(table, (FloorDiv(at.unixMicros, MicrosPerDay) + 1) * MicrosPerDay).gpsMicros};
+                             InstantOfUnix(table, (FloorDiv(at.unixMicros, MicrosPerDay) + 1) * MicrosPerDay)
+                                 .gpsMicros};
     // A date's own midnight first, as an instant, whose weeks are those of its systems' time.
     int64_t next = start->instant ? NextBoundary(candidates, gps) : gps;
     for (int32_t pass = 0; pass < 4 && next != INT64_MAX; pass++) {
@@ -151,7 +156,7 @@ int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *sta
         candidate.at = InstantOfGps(table, next);
         Record record;
         TemplateSources sources = {-1, -1, -1, 0, 0};
-        if (!RecordInScale(&candidate, context->scale, table, &record, message, size) ||
+        if (!RecordInScale(&candidate, context->scale, table, context->ut1, &record, message, size) ||
             CompareLabels(record.labels, end) >= 0)
             return 0;
         if (VerifyFields(reading, sources, &record, message, size)) {

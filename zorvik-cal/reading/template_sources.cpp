@@ -25,13 +25,14 @@ static int32_t DateOfFields(const TemplateReading &reading, int32_t *mjd, Templa
             return 0;
         if (doy >= 0)
             return CheckYearDay(y, WholeAt(reading, doy), mjd, message, size);
-        return CheckMonthDay(y, month >= 0 ? WholeAt(reading, month) : 1, day >= 0 && month >= 0 ? WholeAt(reading, day) : 1,
-                             mjd, message, size);
+        int64_t m = month >= 0 ? WholeAt(reading, month) : 1;
+        return CheckMonthDay(y, m, day >= 0 && month >= 0 ? WholeAt(reading, day) : 1, mjd, message, size);
     }
     int32_t isoYear = FoundToken(reading, FieldIsoYear), isoWeek = FoundToken(reading, FieldIsoWeek);
     if (isoYear >= 0 && isoWeek >= 0) {
         int32_t isoDay = FoundToken(reading, FieldIsoDay);
-        int64_t y = WholeAt(reading, isoYear), w = WholeAt(reading, isoWeek), d = isoDay >= 0 ? WholeAt(reading, isoDay) : 1;
+        int64_t y = WholeAt(reading, isoYear), w = WholeAt(reading, isoWeek);
+        int64_t d = isoDay >= 0 ? WholeAt(reading, isoDay) : 1;
         sources->date = isoDay >= 0 ? isoDay : isoWeek;
         if (!CheckYear(y, message, size))
             return 0;
@@ -55,8 +56,8 @@ static int32_t DateOfFields(const TemplateReading &reading, int32_t *mjd, Templa
         sources->date = jd;
         value = WholeAt(reading, jd) - 2400000;
     } else if (week >= 0) {
-        sources->date = gpsDay >= 0 ? gpsDay : FoundToken(reading, FieldGpsWeek) >= 0 ? FoundToken(reading, FieldGpsWeek)
-                                                                                     : FoundToken(reading, FieldGpsWeek10);
+        int32_t fullWeek = FoundToken(reading, FieldGpsWeek);
+        sources->date = gpsDay >= 0 ? gpsDay : fullWeek >= 0 ? fullWeek : FoundToken(reading, FieldGpsWeek10);
         sources->weekBased = 1;
         if (day > 6)
             return Fail(message, size, "GPS day of week must be 0 (Sunday) to 6");
@@ -125,7 +126,8 @@ static int64_t SpanOfSource(const TemplateReading &reading, int32_t token)
         return DecimalStep(point == std::string::npos ? 0 : (int32_t)(text.size() - point - 1 - IsZone(text.back())));
     }
     case FieldMjd: case FieldJd: return 86400;
-    case FieldDecYear: return DaysInCivilYear(c.number.whole < 1 || c.number.whole > 9999 ? 1 : (int32_t)c.number.whole) * 86400LL;
+    case FieldDecYear:
+        return DaysInCivilYear(c.number.whole < 1 || c.number.whole > 9999 ? 1 : (int32_t)c.number.whole) * 86400LL;
     case FieldHour: case FieldSession: return 3600 * MicrosPerSecond;
     case FieldQuarter: return 900 * MicrosPerSecond;
     case FieldMinute: return 60 * MicrosPerSecond;

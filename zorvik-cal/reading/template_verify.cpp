@@ -55,7 +55,7 @@ static int32_t EpochAgrees(const TemplateReading &reading, size_t token, const R
         Record named;
         char message[256];
         if (!MomentOfFields(own, choice, &moment, &sources, message, sizeof message) ||
-            !RecordInScale(&moment, record->scale, NULL, &named, message, sizeof message))
+            !RecordInScale(&moment, record->scale, NULL, reading.context->ut1, &named, message, sizeof message))
             return 0;
         int64_t cut = MicrosPerSecond;
         for (int32_t i = 0; i < moment.fractionDigits; i++)
@@ -97,7 +97,8 @@ int32_t VerifyFields(const TemplateReading &reading, const TemplateSources &sour
         if (by < 0 || (size_t)by == i)
             snprintf(message, size, "%s disagrees with the other fields", Named(reading, i).c_str());
         else
-            snprintf(message, size, "%s and %s disagree", Named(reading, i).c_str(), Named(reading, (size_t)by).c_str());
+            snprintf(message, size, "%s and %s disagree", Named(reading, i).c_str(),
+                     Named(reading, (size_t)by).c_str());
         return 0;
     }
     return 1;

@@ -24,5 +24,5 @@ int32_t ReadWord(const char *s, size_t n, const InputContext *context, Moment *m
     return Fail(message, size,
                 "not a date or instant (forms: YYYY-MM-DD, YYYY-DDD, YYYYDDD, YYYY-Www-D, "
                 "YYYY-MM-DDThh:mm[:ss][Z] [SCALE], RINEX and SINEX epochs, mjd:N, jd:N, gps:W:D, gpst:W:S, "
-                "gps10:W:D, unix:S, today, yesterday, tomorrow, now, FROM..TO; see --help)");
+                "gps10:W:D, unix:S, J2000.0, B1975.0, today, yesterday, tomorrow, now, FROM..TO; see --help)");
 }

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "calendar/astro_scales.h"
 #include "calendar/civil.h"
 #include "zorvik-cal/reading/parts.h"
 
@@ -40,36 +41,54 @@ static int32_t ScaleOfWord(const char *s, size_t n, TimeScale *scale)
     return ScaleOfName(upper, n, scale);
 }
 
+static int32_t NotAScale(const char *s, size_t n, char *message, size_t size)
+{
+    snprintf(message, size, "%.*s is not a time scale (scales: UTC TAI TT GPST GST BDT GLONASST TDB TCG TCB UT1)",
+             (int)(n < 40 ? n : 40), s);
+    return 0;
+}
+
 int32_t ReadScaleWord(const char *s, size_t n, WrittenTime *t, char *message, size_t size)
 {
-    if (!ScaleOfWord(s, n, &t->scale)) {
-        snprintf(message, size, "%.*s is not a time scale (scales: UTC TAI TT GPST GST BDT GLONASST)",
-                 (int)(n < 40 ? n : 40), s);
-        return 0;
-    }
+    if (!ScaleOfWord(s, n, &t->scale))
+        return NotAScale(s, n, message, size);
     t->hasScaleWord = 1;
     return 1;
 }
 
-static int32_t LabelsFaultMessage(LabelsFault fault, const WrittenTime *t, ScaleLabels utc, char *message,
-                                  size_t size)
+int32_t CutScaleWord(const char *s, size_t *n, TimeScale *scale, char *message, size_t size)
+{
+    size_t word = *n;
+    while (word > 0 && s[word - 1] != ' ')
+        word--;
+    if (word == 0)
+        return 0;
+    if (!ScaleOfName(s + word, *n - word, scale))
+        return NotAScale(s + word, *n - word, message, size) - 1;
+    while (word > 0 && s[word - 1] == ' ')
+        word--;
+    *n = word;
+    return 1;
+}
+
+static int32_t LabelsFaultMessage(LabelsFault fault, TimeScale scale, ScaleLabels utc, char *message, size_t size)
 {
     int64_t microsOfDay;
     CivilDate day = CivilOfMjd(MjdOfLabels(utc, &microsOfDay));
     switch (fault) {
     case LabelsNoTaiUtc:
-        snprintf(message, size, "no %s before 1972: TAI-UTC begins on 1972-01-01", ScaleName(t->scale));
+        snprintf(message, size, "no %s before 1972: TAI-UTC begins on 1972-01-01", ScaleName(scale));
         return 0;
     case LabelsNoInsertedSecond:
         snprintf(message, size, "no leap second ends %04d-%02d-%02d UTC in the leap-second list in use",
                  (int)day.year, (int)day.month, (int)day.day);
         return 0;
     case LabelsNotAtInsertion:
-        return Fail(message, size, t->scale == ScaleGlonasst
+        return Fail(message, size, scale == ScaleGlonasst
                                        ? "second 60 is only 02:59:60 GLONASST after a UTC day that ends in a leap second"
                                        : "second 60 is only 23:59:60 UTC of a day that ends in a leap second");
     case LabelsNoSecond60:
-        snprintf(message, size, "%s has no leap seconds: second must be 00 to 59", ScaleName(t->scale));
+        snprintf(message, size, "%s has no leap seconds: second must be 00 to 59", ScaleName(scale));
         return 0;
     case LabelsGood:
         break;
@@ -90,21 +109,34 @@ int32_t InstantOfWritten(const InputContext *context, const WrittenTime *t, Mome
                                                  t->fractionMicros);
     labels.count -= t->zoneMicros;
     labels.inserted = t->second == 60;
+    if (!MomentOfLabels(context, t->scale, labels, moment, message, size))
+        return 0;
+    moment->mjd = t->mjd;
+    moment->hasCivil = t->hasCivil;
+    moment->civil = t->civil;
+    moment->fractionDigits = t->fractionDigits;
+    return 1;
+}
+
+int32_t MomentOfLabels(const InputContext *context, TimeScale scale, ScaleLabels labels, Moment *moment,
+                       char *message, size_t size)
+{
     Instant at;
-    LabelsFault fault = InstantOfLabels(context->leapTable(), t->scale, labels, &at);
+    LabelsFault fault = InstantOfScaleLabels(context->leapTable(), context->ut1, scale, labels, &at);
     if (fault != LabelsGood) {
         ScaleLabels utc = labels;
-        if (t->scale == ScaleGlonasst)
+        if (scale == ScaleGlonasst)
             utc.count -= 3 * 3600 * MicrosPerSecond;
-        return LabelsFaultMessage(fault, t, utc, message, size);
+        return LabelsFaultMessage(fault, scale, utc, message, size);
     }
     if (!InstantInRange(at.unixMicros, message, size))
         return 0;
     moment->instant = 1;
-    moment->mjd = t->mjd;
-    moment->hasCivil = t->hasCivil;
-    moment->civil = t->civil;
+    moment->mjd = 0;
+    moment->hasCivil = 0;
     moment->at = at;
-    moment->fractionDigits = t->fractionDigits;
+    moment->fractionDigits = 0;
+    int64_t dut1;
+    moment->ut1TakenAsUtc = scale == ScaleUt1 && !Ut1MinusUtcMicros(context->ut1, &at, &dut1);
     return 1;
 }

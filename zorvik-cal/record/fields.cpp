@@ -4,7 +4,8 @@
 static const char *const FieldNames[FieldNone] = {
     "year", "yy", "month", "day", "doy", "weekday", "wd", "mjd", "jd", "gpsweek", "gpsweek10", "gpsday",
     "gpssow", "isoyear", "isoweek", "isoday", "galweek", "bdsweek", "unix", "hour", "minute", "second", "sec",
-    "sod", "session", "quarter", "iso", "decyear", "tai_utc", "sinex", "station", "period", "sampling", "*"};
+    "sod", "session", "quarter", "iso", "decyear", "tai_utc", "sinex", "era", "gmst", "gast", "lmst", "last",
+    "gmst_h", "gast_h", "lmst_h", "last_h", "jepoch", "bepoch", "station", "period", "sampling", "*"};
 
 enum { MaxTemplateSize = 16384 };
 
@@ -13,7 +14,43 @@ const char *FieldNameText(FieldName field)
     return FieldNames[field];
 }
 
-// What follows the colon: 0N (zeros to N digits), upper or lower.
+int32_t MostDecimals(FieldName field)
+{
+    switch (field) {
+    case FieldMjd: case FieldJd: return 10;                               // 1e-10 day is 8.6 us
+    case FieldSec: case FieldSod: case FieldGpsSow: case FieldUnix: return 6;
+    case FieldGmst: case FieldGast: case FieldLmst: case FieldLast: return 6;   // of the clock's second
+    case FieldEra: return 8;                                              // 1e-8 degree is 2.4 us of turning
+    case FieldGmstHours: case FieldGastHours: case FieldLmstHours: case FieldLastHours: return 9;   // 3.6 us
+    case FieldDecYear: case FieldJulianEpoch: case FieldBesselianEpoch: return 13;   // 1e-13 year is 3.2 us
+    default: return 0;
+    }
+}
+
+// :.N, a number of decimals the field holds.
+static int32_t ReadDecimals(const std::string &spec, const std::string &name, const std::string &precision,
+                            TemplatePiece *piece, std::string *message)
+{
+    int32_t most = MostDecimals(piece->field);
+    if (most == 0) {
+        *message = "{" + spec + "}: " + name + " takes no decimals";
+        return 0;
+    }
+    if (precision.size() < 2 || precision.size() > 3 ||
+        precision.find_first_not_of("0123456789", 1) != std::string::npos) {
+        *message = "{" + spec + "}: decimals must be :.N, like {jd:.9}";
+        return 0;
+    }
+    piece->decimals = std::stoi(precision.substr(1));
+    if (piece->decimals > most) {
+        *message = "{" + spec + "}: " + name + " holds at most " + std::to_string(most) +
+                   " decimals, as far as a microsecond goes";
+        return 0;
+    }
+    return 1;
+}
+
+// What follows the colon but decimals: 0N (zeros to N digits), upper or lower.
 static int32_t ReadFieldOption(const std::string &spec, const std::string &option, TemplatePiece *piece,
                                std::string *message)
 {
@@ -33,30 +70,36 @@ static int32_t ReadFieldOption(const std::string &spec, const std::string &optio
     return 1;
 }
 
-// name, name:0N, name:upper or name:lower
+// name, name:0N, name:.N, name:upper or name:lower
 static int32_t ReadField(const std::string &spec, TemplatePiece *piece, std::string *message)
 {
     size_t colon = spec.find(':');
     std::string name = spec.substr(0, colon);
     piece->zeroPadTo = 0;
+    piece->decimals = OwnDecimals;
     piece->letterCase = CaseAsIs;
+    piece->field = FieldNone;
+    for (int32_t i = 0; i < FieldNone; i++) {
+        if (name == FieldNames[i])
+            piece->field = (FieldName)i;
+    }
+    if (piece->field != FieldNone && colon != std::string::npos && spec[colon + 1] == '.')
+        return ReadDecimals(spec, name, spec.substr(colon + 1), piece, message);
     if (colon != std::string::npos && !ReadFieldOption(spec, spec.substr(colon + 1), piece, message))
         return 0;
-    for (int32_t i = 0; i < FieldNone; i++) {
-        if (name == FieldNames[i]) {
-            piece->field = (FieldName)i;
-            return 1;
-        }
-    }
+    if (piece->field != FieldNone)
+        return 1;
     *message = "{" + spec + "}: unknown field; the fields are year yy month day doy weekday wd mjd jd "
                "gpsweek gpsweek10 gpsday gpssow isoyear isoweek isoday galweek bdsweek unix hour minute second "
-               "sec sod session quarter iso decyear tai_utc sinex station period sampling, and * for --parse";
+               "sec sod session quarter iso decyear tai_utc sinex era gmst gast lmst last gmst_h gast_h lmst_h "
+               "last_h jepoch bepoch station period sampling, and * for --parse";
     return 0;
 }
 
 int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::string *message)
 {
     compiled->pieces.clear();
+    compiled->eastLongitude = 0;
     if (text.size() > MaxTemplateSize) {
         *message = "the template is longer than 16384 bytes";
         return 0;
@@ -87,6 +130,7 @@ int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::
     }
     piece.field = FieldNone;
     piece.zeroPadTo = 0;
+    piece.decimals = OwnDecimals;
     piece.letterCase = CaseAsIs;
     compiled->pieces.push_back(piece);
     compiled->lineBound = 1;
@@ -111,7 +155,11 @@ int32_t TemplateNeedsInstant(const FormatTemplate &compiled)
         case FieldGpsWeek: case FieldGpsWeek10: case FieldGpsDay: case FieldGpsSow: case FieldGalWeek:
         case FieldBdsWeek: case FieldUnix: case FieldTaiUtc:
             return 1;
+        case FieldJulianEpoch: case FieldBesselianEpoch:
+            return 1;
         default:
+            if (IsUt1Field(piece.field))
+                return 1;
             break;
         }
     }
@@ -127,4 +175,19 @@ int32_t IsDateField(FieldName field)
     default:
         return 0;
     }
+}
+
+int32_t IsAstronomersField(FieldName field)
+{
+    return field >= FieldEra && field <= FieldBesselianEpoch;
+}
+
+int32_t IsUt1Field(FieldName field)
+{
+    return field >= FieldEra && field <= FieldLastHours;
+}
+
+int32_t IsLocalField(FieldName field)
+{
+    return field == FieldLmst || field == FieldLast || field == FieldLmstHours || field == FieldLastHours;
 }

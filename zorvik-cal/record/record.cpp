@@ -39,9 +39,19 @@ void FillClockFields(Record *r, ScaleLabels labels, int64_t microsOfDay)
     r->fractionMicros = microsOfDay - (int64_t)seconds * MicrosPerSecond;
 }
 
-// An instant's weeks come from its own time in each system, not from its date.
-void FillInstantFields(Record *r, const Instant *at)
+static void FillAstronomersFields(Record *r, const Instant *at, const Ut1Nodes *ut1)
 {
+    ScaleLabels tt;
+    r->hasTt = LabelsOfInstant(at, ScaleTt, &tt);
+    r->ttCount = tt.count;
+    LabelsInScale(ut1, at, ScaleUt1, &r->ut1);
+    r->hasDut1 = Ut1MinusUtcMicros(ut1, at, &r->dut1Micros);
+}
+
+// An instant's weeks come from its own time in each system, not from its date.
+void FillInstantFields(Record *r, const Instant *at, const Ut1Nodes *ut1)
+{
+    FillAstronomersFields(r, at, ut1);
     r->at = *at;
     r->unixMicros = at->unixMicros;
     r->hasGpsMinusUtc = at->hasGps;
@@ -76,10 +86,12 @@ static void DateRecord(const Moment *moment, const LeapTable *table, Record *r)
     r->hasGpsMinusUtc = 0;
     r->gpsMinusUtc = 0;
     r->taiMinusUtc = table ? TaiMinusUtcAt(table, r->unixMicros / MicrosPerSecond) : -1;
+    r->hasTt = 0;
+    r->hasDut1 = 0;
 }
 
-int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *table, Record *record, char *message,
-                      size_t size)
+int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *table, const Ut1Nodes *ut1,
+                      Record *record, char *message, size_t size)
 {
     Record &r = *record;
     r.instant = moment->instant;
@@ -93,7 +105,7 @@ int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *ta
         return 1;
     }
     ScaleLabels labels;
-    if (!LabelsOfInstant(&moment->at, scale, &labels)) {
+    if (!LabelsInScale(ut1, &moment->at, scale, &labels)) {
         snprintf(message, size, "no %s before 1972: TAI-UTC begins on 1972-01-01", ScaleName(scale));
         return 0;
     }
@@ -107,7 +119,7 @@ int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *ta
     FillDateFields(&r, mjd, moment->hasCivil && moment->mjd == mjd ? &moment->civil : NULL);
     FillClockFields(&r, labels, microsOfDay);
     r.fractionDigits = moment->fractionDigits;
-    FillInstantFields(&r, &moment->at);
+    FillInstantFields(&r, &moment->at, ut1);
     return 1;
 }
 
@@ -115,6 +127,6 @@ Record RecordOfMoment(const Moment *moment)
 {
     Record r;
     char message[128];
-    RecordInScale(moment, ScaleUtc, NULL, &r, message, sizeof message);
+    RecordInScale(moment, ScaleUtc, NULL, NULL, &r, message, sizeof message);
     return r;
 }

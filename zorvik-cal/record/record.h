@@ -5,6 +5,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "calendar/astro_scales.h"
 #include "calendar/civil.h"
 #include "calendar/scales.h"
 #include "calendar/time_scales.h"
@@ -19,6 +20,7 @@ struct Moment {
     CivilDate civil;
     Instant at;           // an instant
     int32_t fractionDigits;   // decimals its seconds were written with (at most 6), for {sec}
+    int32_t ut1TakenAsUtc;    // written in UT1 where no IERS day gives UT1-UTC
     FileFacts file;           // what a file name says beside its start
 };
 
@@ -41,14 +43,21 @@ struct Record {
     int32_t gpsMinusUtc;
     int32_t taiMinusUtc;     // -1 when none (before 1972, or a date converted without the table)
     Instant at;              // an instant's
+    // What the astronomers' fields are computed from, an instant's: its TT labels (from 1972),
+    // its UT1 labels (UTC's where UT1 is taken as UTC) and UT1-UTC where the IERS's days give it.
+    int32_t hasTt;
+    int64_t ttCount;
+    ScaleLabels ut1;
+    int32_t hasDut1;
+    int64_t dut1Micros;
     FileFacts file;          // the moment's
 };
 
 // 1 and the record of the moment shown in scale, or 0 and why it cannot be (an instant before
 // 1972 in a scale of TAI, or labels beyond the calendar).  table, when not NULL, gives dates their
-// TAI-UTC as well.
-int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *table, Record *record, char *message,
-                      size_t size);
+// TAI-UTC as well; ut1, the IERS's days or NULL, gives instants UT1.
+int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *table, const Ut1Nodes *ut1,
+                      Record *record, char *message, size_t size);
 // In UTC, which every moment has.
 Record RecordOfMoment(const Moment *moment);
 
@@ -59,8 +68,8 @@ IsoWeekDate IsoWeekOfRecord(const Record *r);
 // day's fields once.
 void FillDateFields(Record *r, int32_t mjd, const CivilDate *known);
 void FillClockFields(Record *r, ScaleLabels labels, int64_t microsOfDay);
-// The weeks of an instant, from its own time in each system.
-void FillInstantFields(Record *r, const Instant *at);
+// The weeks of an instant, from its own time in each system, and its TT and UT1.
+void FillInstantFields(Record *r, const Instant *at, const Ut1Nodes *ut1);
 
 extern const char *const WeekdayNames[7];
 extern const char *const MonthNames[12];

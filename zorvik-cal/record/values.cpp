@@ -3,8 +3,7 @@
 
 #include "calendar/civil.h"
 
-// The microsecond before an inserted second stands for all of it.
-static int64_t DayMicrosUpToInsertion(const Record *r)
+int64_t DayMicrosUpToInsertion(const Record *r)
 {
     return r->leapSecond ? r->microsOfDay - r->fractionMicros - 1 : r->microsOfDay;
 }

@@ -22,6 +22,8 @@ FieldValueKind WholeFieldValue(FieldName field, const Record *r, int64_t *value)
 // Every field that is a number, the quarter of the hour (0, 15, 30, 45) among them.
 FieldValueKind FieldValueOf(FieldName field, const Record *r, int64_t *value);
 
+// The microseconds of the day, the microsecond before an inserted second standing for all of it.
+int64_t DayMicrosUpToInsertion(const Record *r);
 // An instant's MJD in millionths of a day, cut: within an inserted second the day's fraction
 // stays at that of the microsecond before it, so that the MJD never names the next day while
 // the date is still this one.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calendar/civil.h"
+#include "zorvik-cal/writing/astro_texts.h"
 #include "zorvik-cal/writing/texts.h"
 
 enum { LineSize = 160 };
@@ -94,8 +95,61 @@ static void FileLine(OutBuffer *out, const FileFacts *f)
     Line(out, "File", value.c_str());
 }
 
+static void AngleLine(OutBuffer *out, const char *label, const Record *r, FieldName field, double eastLongitude)
+{
+    char text[FieldTextSize];
+    double radians;
+    if (!AngleOfField(r, field, eastLongitude, &radians)) {
+        Line(out, label, "none (before 1972, no TT)");
+        return;
+    }
+    text[WriteAngleField(text, field, radians, OwnDecimals)] = 0;
+    Line(out, label, text);
+}
+
+// TDB, TCG, TCB and UT1 (but the scale of the run, shown above), UT1-UTC, rotation and epochs.
+static void AstronomersLines(OutBuffer *out, const Record *r, const AstroSettings *astro)
+{
+    char value[LineSize], text[FieldTextSize];
+    for (TimeScale scale : {ScaleTdb, ScaleTcg, ScaleTcb, ScaleUt1}) {
+        if (scale == r->scale)
+            continue;
+        if (scale == ScaleUt1)
+            text[WriteLabels(text, r->ut1, 0, 0)] = 0;
+        else if (r->hasTt)
+            text[WriteLabels(text, CoordinateLabels(scale, r->ttCount), 0, 0)] = 0;
+        Line(out, ScaleName(scale), scale == ScaleUt1 || r->hasTt ? text : "none (before 1972)");
+    }
+    if (r->hasDut1) {
+        text[WriteSeconds(text, r->dut1Micros)] = 0;
+        snprintf(value, sizeof value, "%s s", text);
+    } else {
+        snprintf(value, sizeof value, "not applied: UT1 taken as UTC");
+    }
+    Line(out, "UT1-UTC", value);
+    double radians;
+    AngleOfField(r, FieldEra, 0, &radians);
+    text[WriteAngleField(text, FieldEra, radians, OwnDecimals)] = 0;
+    snprintf(value, sizeof value, "%s deg", text);
+    Line(out, "ERA", value);
+    AngleLine(out, "GMST", r, FieldGmst, 0);
+    AngleLine(out, "GAST", r, FieldGast, 0);
+    if (astro->hasLongitude) {
+        AngleLine(out, "LMST", r, FieldLmst, astro->eastLongitude);
+        AngleLine(out, "LAST", r, FieldLast, astro->eastLongitude);
+    }
+    size_t n = WriteEpochField(value, r, FieldJulianEpoch, OwnDecimals);
+    if (n == 0) {
+        Line(out, "Epochs", "none (before 1972, no TT)");
+        return;
+    }
+    value[n++] = ' ';
+    value[n + WriteEpochField(value + n, r, FieldBesselianEpoch, OwnDecimals)] = 0;
+    Line(out, "Epochs", value);
+}
+
 void WriteBlock(OutBuffer *out, const std::string &input, const Record *r, const LeapListState *leap,
-                int32_t first)
+                int32_t first, const AstroSettings *astro)
 {
     char value[LineSize], text[FieldTextSize];
     if (!first)
@@ -118,6 +172,8 @@ void WriteBlock(OutBuffer *out, const std::string &input, const Record *r, const
     Line(out, "ISO week", text);
     Week(out, "Galileo week", r->galWeek, "1999-08-22");
     Week(out, "BeiDou week", r->bdsWeek, "2006-01-01");
+    if (r->instant && astro->shown)
+        AstronomersLines(out, r, astro);
     if (HasFileFacts(&r->file))
         FileLine(out, &r->file);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "zorvik-cal/record/astro_settings.h"
 #include "zorvik-cal/record/record.h"
 #include "zorvik-cal/writing/out_buffer.h"
 
@@ -12,8 +13,9 @@ struct LeapListState {
     int32_t expired;   // by the time of the run
 };
 
-// first: no blank line before it.
+// first: no blank line before it.  With astro->shown, an instant's block ends in the astronomers'
+// lines too.
 void WriteBlock(OutBuffer *out, const std::string &input, const Record *r, const LeapListState *leap,
-                int32_t first);
+                int32_t first, const AstroSettings *astro);
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "zorvik-cal/writing/astro_texts.h"
 #include "zorvik-cal/writing/texts.h"
 
 // A text the record holds (a file name's station ...), NUL-terminated and shorter than a field's.
@@ -11,6 +12,33 @@ static size_t CopiedText(char *text, const char *held)
     size_t n = strlen(held);
     memcpy(text, held, n);
     return n;
+}
+
+// A field asked with its number of decimals ({jd:.9}): cut from the microseconds.
+static size_t DecimalField(char *text, const TemplatePiece &piece, const Record *r)
+{
+    int32_t decimals = piece.decimals;
+    switch (piece.field) {
+    case FieldMjd: return WriteMjdDecimals(text, r, decimals);
+    case FieldJd: return WriteJdDecimals(text, r, decimals);
+    case FieldDecYear: return WriteDecimalYearDecimals(text, r, decimals);
+    case FieldGpsSow: return r->gpsSowMicros < 0 ? 0 : WriteSecondsDecimals(text, r->gpsSowMicros, decimals);
+    case FieldUnix: return WriteSecondsDecimals(text, r->unixMicros, decimals);
+    case FieldSec: return WriteSecondsDecimals(text, r->second * MicrosPerSecond + r->fractionMicros, decimals);
+    case FieldSod: return WriteSecondsDecimals(text, SecondsOfDayMicros(r), decimals);
+    default: return 0;
+    }
+}
+
+// The astronomers' fields, of instants: empty where the record has no such value.
+static size_t AstronomersField(char *text, const TemplatePiece &piece, const Record *r, double eastLongitude)
+{
+    if (piece.field == FieldJulianEpoch || piece.field == FieldBesselianEpoch)
+        return WriteEpochField(text, r, piece.field, piece.decimals);
+    double radians;
+    if (!AngleOfField(r, piece.field, eastLongitude, &radians))
+        return 0;
+    return WriteAngleField(text, piece.field, radians, piece.decimals);
 }
 
 // The fields that are not whole numbers.
@@ -87,8 +115,9 @@ static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
         uint32_t v = (uint32_t)value;
         // The four digits in a register, in the order they are written; shifted so that the last
         // `length` come first, and stored at once (a copy through memory would stall the store).
-        uint32_t four = (uint32_t)(unsigned char)pairs[v / 100 * 2] | (uint32_t)(unsigned char)pairs[v / 100 * 2 + 1] << 8 |
-                        (uint32_t)(unsigned char)pairs[v % 100 * 2] << 16 | (uint32_t)(unsigned char)pairs[v % 100 * 2 + 1] << 24;
+        const unsigned char *high = (const unsigned char *)pairs + v / 100 * 2;
+        const unsigned char *low = (const unsigned char *)pairs + v % 100 * 2;
+        uint32_t four = (uint32_t)high[0] | (uint32_t)high[1] << 8 | (uint32_t)low[0] << 16 | (uint32_t)low[1] << 24;
         int32_t length = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
         if (length < digits)
             length = digits;
@@ -115,7 +144,7 @@ static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
     return length;
 }
 
-static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r)
+static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r, double eastLongitude)
 {
     int64_t value;
     FieldValueKind kind = WholeFieldValue(piece.field, r, &value);
@@ -123,6 +152,10 @@ static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r)
         return WritePaddedInteger(text, value, piece.zeroPadTo);
     if (kind == ValueNull)
         return 0;
+    if (IsAstronomersField(piece.field))
+        return AstronomersField(text, piece, r, eastLongitude);
+    if (piece.decimals != OwnDecimals)
+        return DecimalField(text, piece, r);
     size_t n = TextField(text, piece.field, r);
     if (piece.letterCase != CaseAsIs)
         TurnLetters(text, n, piece.letterCase);
@@ -133,17 +166,19 @@ void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day,
 {
     special->pieces.clear();
     special->lineBound = compiled.lineBound;
+    special->eastLongitude = compiled.eastLongitude;
     TemplatePiece piece;
     for (const TemplatePiece &general : compiled.pieces) {
         piece.literal += general.literal;
         if (general.field != FieldNone && IsDateField(general.field)) {
             char text[2 * FieldTextSize];   // room for the padding too
-            piece.literal.append(text, FieldText(text, general, day));
+            piece.literal.append(text, FieldText(text, general, day, compiled.eastLongitude));
             continue;
         }
         piece.field = general.field;
         piece.zeroPadTo = general.zeroPadTo;
         piece.letterCase = general.letterCase;
+        piece.decimals = general.decimals;
         special->pieces.push_back(piece);
         piece.literal.clear();
     }
@@ -164,7 +199,7 @@ void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Rec
         }
         if (piece.field == FieldNone)
             break;
-        to += FieldText(to, piece, record);
+        to += FieldText(to, piece, record, compiled.eastLongitude);
     }
     *to++ = '\n';
     out->used += (size_t)(to - line);

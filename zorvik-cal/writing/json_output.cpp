@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calendar/julian_epochs.h"
+#include "calendar/sidereal.h"
+#include "zorvik-cal/writing/astro_texts.h"
 #include "zorvik-cal/writing/texts.h"
 
 using Json = nlohmann::ordered_json;
@@ -62,6 +65,45 @@ static Json FileObject(const FileFacts *f)
     return file;
 }
 
+static Json LabelsText(ScaleLabels labels)
+{
+    char text[FieldTextSize];
+    return std::string(text, WriteLabels(text, labels, 0, 0));
+}
+
+// TDB, TCG and TCB like TT (null before 1972): they need nothing but the instant, so every
+// instant has them.
+static void CoordinateScaleKeys(Json &object, const Record *r)
+{
+    static const char *const keys[] = {"tdb", "tcg", "tcb"};
+    static const TimeScale scales[] = {ScaleTdb, ScaleTcg, ScaleTcb};
+    for (size_t i = 0; i < sizeof keys / sizeof keys[0]; i++)
+        object[keys[i]] = r->hasTt ? LabelsText(CoordinateLabels(scales[i], r->ttCount)) : Json(nullptr);
+}
+
+static Json Angle(const Record *r, FieldName field, double eastLongitude, double unitsPerRadian)
+{
+    double radians;
+    return AngleOfField(r, field, eastLongitude, &radians) ? Json(radians * unitsPerRadian) : Json(nullptr);
+}
+
+// UT1 and UT1-UTC (null where it is not applied), the rotation angle and sidereal times, the
+// epochs: only in runs that ask for them, as UT1 without an IERS file is only UTC, with a warning.
+static void AstronomersKeys(Json &object, const Record *r, const AstroSettings *astro)
+{
+    object["ut1"] = LabelsText(r->ut1);
+    object["dut1"] = r->hasDut1 ? Json((double)r->dut1Micros / (double)MicrosPerSecond) : Json(nullptr);
+    object["era_deg"] = Angle(r, FieldEra, 0, DegreesPerRadian);
+    object["gmst_h"] = Angle(r, FieldGmst, 0, HoursPerRadian);
+    object["gast_h"] = Angle(r, FieldGast, 0, HoursPerRadian);
+    if (astro->hasLongitude) {
+        object["lmst_h"] = Angle(r, FieldLmst, astro->eastLongitude, HoursPerRadian);
+        object["last_h"] = Angle(r, FieldLast, astro->eastLongitude, HoursPerRadian);
+    }
+    object["jyear"] = r->hasTt ? Json(JulianEpochOfTt(r->ttCount)) : Json(nullptr);
+    object["byear"] = r->hasTt ? Json(BesselianEpochOfTt(r->ttCount)) : Json(nullptr);
+}
+
 // Input texts may hold any bytes; invalid UTF-8 is replaced rather than failing the line.
 static void WriteLine(OutBuffer *out, const Json &object)
 {
@@ -70,7 +112,8 @@ static void WriteLine(OutBuffer *out, const Json &object)
     OutAppend(out, line.data(), line.size());
 }
 
-void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, int32_t leapListExpired)
+void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, int32_t leapListExpired,
+                     const AstroSettings *astro)
 {
     Json object;
     object["input"] = input;
@@ -99,9 +142,12 @@ void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, 
         object["gps_utc_offset"] = r->hasGpsMinusUtc ? Json(r->gpsMinusUtc) : Json(nullptr);
         object["leap_seconds_expired"] = leapListExpired != 0;
         ScaleKeys(object, r);
+        CoordinateScaleKeys(object, r);
         object["sod"] = Seconds(SecondsOfDayMicros(r));
         object["decyear"] = (double)DecimalYearOfRecord(r) / 1e6;
         object["tai_utc"] = r->taiMinusUtc < 0 ? Json(nullptr) : Json(r->taiMinusUtc);
+        if (astro->shown)
+            AstronomersKeys(object, r, astro);
     }
     if (HasFileFacts(&r->file))
         object["file"] = FileObject(&r->file);

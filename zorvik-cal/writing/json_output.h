@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "zorvik-cal/record/astro_settings.h"
 #include "zorvik-cal/record/record.h"
 #include "zorvik-cal/writing/out_buffer.h"
 
-void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, int32_t leapListExpired);
+// With astro->shown, an instant's object ends in the astronomers' keys too.
+void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, int32_t leapListExpired,
+                     const AstroSettings *astro);
 void WriteJsonError(OutBuffer *out, const std::string &input, const std::string &message);
 
 #endif

@@ -21,6 +21,14 @@ size_t WriteSecondsWithDigits(char *text, int64_t micros, int32_t minDigits);
 // MJD and JD: a date's as 61386 and 2461386.5, an instant's with six decimals.
 size_t WriteMjd(char *text, const Record *r);
 size_t WriteJd(char *text, const Record *r);
+// The same, the decimal year and seconds with exactly `decimals` decimals ({jd:.9}), cut from the
+// microseconds, so that no digit is invented and none names the next day or year.
+size_t WriteMjdDecimals(char *text, const Record *r, int32_t decimals);
+size_t WriteJdDecimals(char *text, const Record *r, int32_t decimals);
+size_t WriteDecimalYearDecimals(char *text, const Record *r, int32_t decimals);
+size_t WriteSecondsDecimals(char *text, int64_t micros, int32_t decimals);
+// A whole count of 10^-decimals units with all its decimals: 2461386500000000 and 9 is 2461386.500000000.
+size_t WriteScaled(char *text, int64_t scaled, int32_t decimals);
 size_t WriteDate(char *text, const Record *r);       // 2026-12-12
 size_t WriteUtc(char *text, const Record *r);        // 2026-12-12T06:00:00.5Z
 size_t WriteIsoWeek(char *text, const Record *r);    // 2026-W50-6

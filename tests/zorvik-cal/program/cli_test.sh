@@ -88,7 +88,8 @@ assert lines[0] == {"input": "2026-12-12", "date": "2026-12-12", "weekday": "Sat
 assert [lines[1][k] for k in ["gps_week", "gps_week10", "gps_day", "gal_week", "bds_week"]] == [None] * 5, lines[1]
 assert lines[2] == {"input": "2026-02-30", "error": "February 2026 has 28 days"}, lines[2]
 assert set(lines[3]) == set(date_keys) | {"utc", "unix", "gps_sow", "gps_utc_offset", "leap_seconds_expired", "tai",
-                                          "tt", "gpst", "gst", "bdt", "glonasst", "sod", "decyear", "tai_utc"}
+                                          "tt", "gpst", "gst", "bdt", "glonasst", "tdb", "tcg", "tcb", "sod",
+                                          "decyear", "tai_utc"}
 assert lines[3]["utc"] == "2026-12-12T00:00:00.5Z" and lines[3]["unix"] == 1797033600.5, lines[3]
 assert lines[3]["gps_sow"] == 518418.5 and lines[3]["gps_utc_offset"] == 18, lines[3]
 assert lines[3]["mjd"] == 61386.000005 and lines[3]["leap_seconds_expired"] is True, lines[3]

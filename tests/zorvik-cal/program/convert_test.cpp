@@ -25,7 +25,7 @@ static Conversion TemplateConversion(const char *text)
     OutOpen(&out, NULL);
     Conversion conversion;
     BeginConversion(&conversion, OutputTemplate, &compiled,
-                    InputContext{61386, 1797033600000000LL, 61386, BuiltInTable, ScaleUtc}, "1d", &out);
+                    InputContext{61386, 1797033600000000LL, 61386, BuiltInTable, ScaleUtc, NULL}, "1d", &out);
     return conversion;
 }
 

@@ -60,8 +60,12 @@ got=$(cd / && zorvik-cal 2026-12-12 --format 'igs{gpsweek}{gpsday}.sp3 brdc{doy:
 offered=$(bash --norc -c 'source /usr/share/bash-completion/completions/zorvik-cal && COMP_WORDS=(zorvik-cal --sc) &&
   COMP_CWORD=1 && _zorvik_cal zorvik-cal --sc zorvik-cal && echo "${COMPREPLY[*]}"')
 [ "$offered" = "--scale" ] || { echo "FAIL: the installed completion offers '$offered' for --sc"; exit 1; }
-# The sheet needs cairo, libpng and the DejaVu font: the package must pull them in.
-for needed in libcairo2 libpng16-16 fonts-dejavu-core; do
+# The astronomers' time is ERFA's: J2000.0 is JD 2451545.0 in TT.
+got=$(cd / && zorvik-cal J2000.0 --scale TT --format '{jd:.9}' 2>/dev/null)
+[ "$got" = "2451545.000000000" ] || { echo "FAIL: J2000.0 from PATH printed: $got"; exit 1; }
+# The sheet needs cairo, libpng and the DejaVu font, the astronomers' time ERFA: the package must
+# pull them in.
+for needed in libcairo2 libpng16-16 fonts-dejavu-core liberfa1; do
   dpkg-deb -f "$deb" Depends | grep -q "\b$needed\b" || { echo "FAIL: the package does not depend on $needed"; exit 1; }
 done
 (cd / && zorvik-cal 2026 --sheet "$tmp/sheet.pdf" --mark 2026-12-12 2>/dev/null) || { echo "FAIL: no sheet from PATH"; exit 1; }

@@ -88,8 +88,8 @@ for scale in ["UTC", "GPST", "TT", "GLONASST"]:
 # Every instant JSON line has the same keys, in one order.
 _, lines = run("UTC")
 keys = [list(line) for line in lines if "utc" in line]
-if any(k != keys[0] for k in keys) or keys[0][-9:] != ["tai", "tt", "gpst", "gst", "bdt", "glonasst", "sod",
-                                                         "decyear", "tai_utc"]:
+if any(k != keys[0] for k in keys) or keys[0][-12:] != ["tai", "tt", "gpst", "gst", "bdt", "glonasst", "tdb", "tcg",
+                                                          "tcb", "sod", "decyear", "tai_utc"]:
     print("FAIL: the keys of instants: %s" % keys[0])
     failures += 1
 print("%d failure(s)" % failures if failures else "json oracle: all passed")

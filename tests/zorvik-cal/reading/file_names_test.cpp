@@ -20,7 +20,7 @@ static const LeapTable *BuiltInTable(void)
 
 static InputContext ContextIn(TimeScale scale)
 {
-    return InputContext{61386, 1797033600123456LL, 61386, BuiltInTable, scale};
+    return InputContext{61386, 1797033600123456LL, 61386, BuiltInTable, scale, NULL};
 }
 
 static std::string Read(const std::string &name, TimeScale scale, Moment *moment)
@@ -39,7 +39,7 @@ static std::string Line(const Moment *moment, TimeScale scale, const char *text)
     EXPECT_TRUE(CompileTemplate(text, &compiled, &problem)) << problem;
     Record record;
     char message[256];
-    if (!RecordInScale(moment, scale, BuiltInTable(), &record, message, sizeof message))
+    if (!RecordInScale(moment, scale, BuiltInTable(), NULL, &record, message, sizeof message))
         return std::string("error: ") + message;
     static OutBuffer out;
     OutOpen(&out, NULL);

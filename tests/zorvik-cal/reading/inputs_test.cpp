@@ -22,7 +22,7 @@ static OutBuffer out;
 static InputContext ContextNear(int32_t nearMjd)
 {
     // Today 2026-12-12; now 2026-12-12T00:00:00.123456Z.
-    return InputContext{61386, 1797033600123456LL, nearMjd, BuiltInTable, ScaleUtc};
+    return InputContext{61386, 1797033600123456LL, nearMjd, BuiltInTable, ScaleUtc, NULL};
 }
 
 // The record's line through the template, and its UTC text for an instant; or the message.
@@ -144,7 +144,7 @@ static std::string ConvertIn(const std::string &input, TimeScale scale, std::str
     Record record;
     char message[256];
     if (!ParseInput(input.data(), input.size(), &context, &moment, message, sizeof message) ||
-        !RecordInScale(&moment, scale, BuiltInTable(), &record, message, sizeof message))
+        !RecordInScale(&moment, scale, BuiltInTable(), NULL, &record, message, sizeof message))
         return std::string("error: ") + message;
     char text[FieldTextSize];
     *utc = record.instant ? std::string(text, WriteUtc(text, &record)) : "";
@@ -189,7 +189,8 @@ TEST(Inputs, DateTimesThatNameNoInstant)
         {"1970 01 01 00 00 00.0", ScaleBdt, "no BDT before 1972: TAI-UTC begins on 1972-01-01"},
         {"2026-12-12T13:45Z GPST", ScaleUtc, "a time with Z or a zone offset is UTC: no scale after it"},
         {"2026-12-12T13:45+01:00 UTC", ScaleUtc, "a time with Z or a zone offset is UTC: no scale after it"},
-        {"2026-12-12T13:45 gpsx", ScaleUtc, "gpsx is not a time scale (scales: UTC TAI TT GPST GST BDT GLONASST)"},
+        {"2026-12-12T13:45 gpsx", ScaleUtc,
+         "gpsx is not a time scale (scales: UTC TAI TT GPST GST BDT GLONASST TDB TCG TCB UT1)"},
         {"2026-12-12T13:45+2", ScaleUtc, "a zone offset is +hh:mm, +hhmm or +hh (or with -)"},
         {"2026-12-12T13:45+02:", ScaleUtc, "a zone offset is +hh:mm, +hhmm or +hh (or with -)"},
         {"2026-12-12T13:45+24:00", ScaleUtc, "a zone offset must be within -23:59 and +23:59"},
@@ -250,6 +251,63 @@ TEST(Inputs, DateTimesThatNameNoInstant)
         std::string utc;
         std::string got = ConvertIn(c.input, c.scale, &utc);
         EXPECT_EQ(got.find(std::string("error: ") + c.message), 0u) << got;
+    }
+}
+
+// The astronomers' inputs: epochs, day counts and date-times in TDB, TCG, TCB and UT1, as instants
+// in UTC (astropy's, or by hand: J2026.5 is 9679.125 days after J2000.0); and what is wrong with
+// the ones that name none.
+TEST(Inputs, AstronomersInputs)
+{
+    struct Case { const char *input; const char *utc; };
+    const Case cases[] = {
+        {"J2000.0", "2000-01-01T11:58:55.816Z"},
+        {"J2000", "2000-01-01T11:58:55.816Z"},
+        {"jd:2451545.0 TT", "2000-01-01T11:58:55.816Z"},
+        {"jd:2451545 TT", "2000-01-01T11:58:55.816Z"},
+        {"mjd:51544.5  TT", "2000-01-01T11:58:55.816Z"},
+        {"J2026.5", "2026-07-02T14:58:50.816Z"},
+        {"J2000.0 TCG", "2000-01-01T11:58:55.310167Z"},
+        {"B1975.0", "1974-12-31T23:28:11.04488Z"},
+        {"B1975.0 TDB", "1974-12-31T23:28:11.044981Z"},
+        {"2026-12-12T13:45 TCB", "2026-12-12T13:43:26.377909Z"},
+        {"jd:2461386.75 TDB", "2026-12-12T05:58:50.816629Z"},
+        {"mjd:61386.25 TDB", "2026-12-12T05:58:50.816629Z"},
+        {"mjd:61386 UT1", "2026-12-12T00:00:00Z"},              // no IERS days: UT1 is taken as UTC
+        {"2016-12-31T23:59:60 UT1", "2016-12-31T23:59:60Z"},    // UTC's leap second too
+        {"jd:2461386.5 UTC", "2026-12-12T00:00:00Z"},           // with a scale, an instant
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        std::string utc;
+        std::string line = ConvertIn(c.input, ScaleUtc, &utc);
+        EXPECT_EQ(line.find("error"), std::string::npos) << line;
+        EXPECT_EQ(utc, c.utc);
+    }
+    struct Fault { const char *input; const char *message; };
+    const Fault faults[] = {
+        {"B1950.0", "no TT before 1972: TAI-UTC begins on 1972-01-01"},
+        {"J1971.99 TDB", "no TDB before 1972: TAI-UTC begins on 1972-01-01"},
+        {"J2000.0000000000001", "a Julian epoch is J and a year with at most 12 decimals, like J2026.5"},
+        {"J2000.", "a Julian epoch is J and a year with at most 12 decimals"},
+        {"B19x5", "a Besselian epoch is B and a year with at most 12 decimals, like B1975.0"},
+        {"J0.5", "the epoch's year must be 1 to 9999"},
+        {"J10000", "the epoch's year must be 1 to 9999"},
+        {"J9999.9", "after 9999-12-31"},
+        {"J2000.0 gps", "gps is not a time scale (scales: UTC TAI TT GPST GST BDT GLONASST TDB TCG TCB UT1)"},
+        {"mjd:61386 tdb", "tdb is not a time scale"},
+        {"jd:x TT", "JD must be a number, like 2461386.5"},
+        {"jd:2461386.5 TDB TT", "JD must be a number"},
+        {"mjd:40000.5 TCB", "no TCB before 1972: TAI-UTC begins on 1972-01-01"},
+        {"2016-12-31T23:59:60 TCG", "TCG has no leap seconds: second must be 00 to 59"},
+        {"2026-12-31T23:59:60 UT1", "no leap second ends 2026-12-31 UTC in the leap-second list in use"},
+        {"Jx", "not a date or instant"},
+    };
+    for (const Fault &f : faults) {
+        SCOPED_TRACE(f.input);
+        std::string utc;
+        std::string got = ConvertIn(f.input, ScaleUtc, &utc);
+        EXPECT_EQ(got.find(std::string("error: ") + f.message), 0u) << got;
     }
 }
 

@@ -30,7 +30,7 @@ inline std::string LawBreak(const FormatTemplate &compiled, const ReadPlan &plan
     TimeScale scale = context.scale;
     char message[256];
     Record shown;
-    if (!RecordInScale(&instant, scale, table, &shown, message, sizeof message))
+    if (!RecordInScale(&instant, scale, table, context.ut1, &shown, message, sizeof message))
         return "";
     // Two-digit years say 1980 to 2079 only, and 10-bit GPS weeks the 1024 weeks around --near.
     if (TemplateUsesField(compiled, FieldYy) && (shown.year < 1980 || shown.year > 2079))
@@ -49,7 +49,7 @@ inline std::string LawBreak(const FormatTemplate &compiled, const ReadPlan &plan
             return "";
         return "'" + text + "' does not read back: " + message;
     }
-    if (!RecordInScale(&read, scale, table, &back, message, sizeof message))
+    if (!RecordInScale(&read, scale, table, context.ut1, &back, message, sizeof message))
         return "'" + text + "' reads as a moment without labels: " + message;
     if (LawText(compiled, &back) != text)
         return "'" + text + "' reads back as '" + LawText(compiled, &back) + "'";
@@ -68,7 +68,8 @@ inline std::string LawBreak(const FormatTemplate &compiled, const ReadPlan &plan
     int64_t firstMicros = ((int64_t)FirstCivilMjd - UnixEpochMjd) * MicrosPerDay;
     Record earlier;
     if ((read.instant ? before.at.unixMicros >= firstMicros : before.mjd >= FirstCivilMjd) &&
-        RecordInScale(&before, scale, table, &earlier, message, sizeof message) && LawText(compiled, &earlier) == text)
+        RecordInScale(&before, scale, table, context.ut1, &earlier, message, sizeof message) &&
+        LawText(compiled, &earlier) == text)
         return "'" + text + "' reads as a moment later than the first that writes it";
     return "";
 }

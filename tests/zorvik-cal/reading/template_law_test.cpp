@@ -106,7 +106,7 @@ TEST(TemplateLaw, ReadingWhatFormatWroteGivesTheInstantCut)
         for (TimeScale scale : {ScaleUtc, ScaleGpst, ScaleGlonasst, ScaleTt, ScaleBdt}) {
             if (gpsClock && scale != ScaleGpst && text.find("{unix}") == std::string::npos)
                 continue;
-            InputContext context{61386, 1797033600123456LL, 61386, BuiltInTable, scale};
+            InputContext context{61386, 1797033600123456LL, 61386, BuiltInTable, scale, NULL};
             for (const Moment &instant : instants) {
                 std::string broken = LawBreak(compiled, plan, instant, context);
                 ASSERT_EQ(broken, "") << text << " in " << ScaleName(scale);

@@ -19,7 +19,7 @@ static const LeapTable *BuiltInTable(void)
 
 static InputContext ContextIn(TimeScale scale)
 {
-    return InputContext{61386, 1797033600123456LL, 61386, BuiltInTable, scale};
+    return InputContext{61386, 1797033600123456LL, 61386, BuiltInTable, scale, NULL};
 }
 
 static std::string Formatted(const std::string &text, const Record *record)
@@ -45,7 +45,7 @@ static std::string Read(const char *parse, const char *input, TimeScale scale = 
     Record record;
     char message[256];
     if (!ReadThroughTemplate(plan, input, strlen(input), &context, &moment, message, sizeof message) ||
-        !RecordInScale(&moment, scale, BuiltInTable(), &record, message, sizeof message))
+        !RecordInScale(&moment, scale, BuiltInTable(), NULL, &record, message, sizeof message))
         return std::string("error: ") + message;
     return Formatted(record.instant ? "{iso}" : "{year:04}-{month:02}-{day:02}", &record) +
            (moment.file.station[0] ? std::string(" ") + moment.file.station : "") +
