@@ -66,6 +66,8 @@ static int32_t Grids(const CalOptions &options)
 {
     if (options.json || options.hasFormat)
         return UsageError("--json and --format apply to conversions, not to calendar grids");
+    if (options.hasParse)
+        return UsageError("--parse reads the inputs to convert: give them, or - for standard input");
     CivilDate today = CivilOfMjd(runTodayMjd);
     int32_t year = today.year, month = today.month;
     int32_t wholeYear = options.inputs.size() == 1;
@@ -230,7 +232,8 @@ int RunZorvikCal(int argc, char **argv, FILE *input, FILE *output)
     if (options.hasSheet)
         return Sheet(options);
     OutOpen(&out, output);
-    if (AsksForGrid(options.inputs))
+    // Through --parse every input is text to read, 2026 as much as 2026-12-12.
+    if (AsksForGrid(options.inputs) && !(options.hasParse && !options.inputs.empty()))
         return Grids(options);
     return Conversions(options, input);
 }

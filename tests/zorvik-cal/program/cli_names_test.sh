@@ -59,6 +59,15 @@ cal --format '{*}' 2026-346
 expect_status 2 "{*} in --format"
 expect_err_line "zorvik-cal: --format: {*} stands for any text that --parse reads; --format has none to write (see --help)" \
   "{*} in --format"
+# Through a template a year alone is an input to read, not a calendar to show; without inputs
+# there is nothing to read.
+cal --parse '{year}' 2026 --format '{iso}'
+expect_status 0 "a year through a template"
+expect_out $'2026-01-01T00:00:00Z\n' "a year through a template"
+cal --parse '{year}'
+expect_status 2 "--parse without inputs"
+expect_err_line "zorvik-cal: --parse reads the inputs to convert: give them, or - for standard input (see --help)" \
+  "--parse without inputs"
 # Through a template an input is what the template reads, .. and all.
 cal --parse '{year}..{doy:03}' '2026..346' --format '{iso}'
 expect_out $'2026-12-12T00:00:00Z\n' "no ranges through a template"
