@@ -10,11 +10,17 @@
 #include "zorvik-cal/reading/parts.h"
 
 // The most decimals any seconds were written with, so that {sec} and {iso} read back as written.
+// Those of the scale's own clock come first: Unix time and GPS seconds count other clocks, whose
+// offset may add decimals ({unix} 1797083033.816 in TT is 13:45:03 TT).
 int32_t FractionDigitsRead(const TemplateReading &reading)
 {
     static const FieldName seconds[] = {FieldSec, FieldSod, FieldUnix, FieldGpsSow};
+    int32_t ownClock = FoundToken(reading, FieldSec) >= 0 || FoundToken(reading, FieldSod) >= 0 ||
+                       FoundToken(reading, FieldIso) >= 0;
     int32_t digits = 0;
     for (FieldName field : seconds) {
+        if (ownClock && (field == FieldUnix || field == FieldGpsSow))
+            continue;
         int32_t token = FoundToken(reading, field);
         if (token >= 0 && CaptureAt(reading, token).number.fractionDigits > digits)
             digits = CaptureAt(reading, token).number.fractionDigits;

@@ -35,7 +35,8 @@ static std::vector<std::string> Templates(void)
     }
     const char *const others[] = {
         "{year}-{month:02}", "{year}", "{unix}", "{unix} {year}-{doy:03}T{hour:02} {weekday}", "{gpsweek}:{gpssow}",
-        "{gpsweek}:{gpssow} {iso}", "{iso}", "{iso} {year}{doy:03} {weekday:upper}", "{sinex}", "{sinex} {yy}",
+        "{gpsweek}:{gpssow} {iso}", "{iso}", "{iso} {unix}", "{unix} T{hour:02}:{minute:02}:{sec}",
+        "{iso} {year}{doy:03} {weekday:upper}", "{sinex}", "{sinex} {yy}",
         "{mjd}", "{mjd} {year}-{doy:03}", "{jd}", "{decyear}", "{decyear} {year}", "{gpsweek}{gpsday}",
         "igs{gpsweek}{gpsday}.sp3", "{year}/{doy:03}/igs{gpsweek}{gpsday}.sp3",
         "{gpsweek} {gpsday} {hour:02}:{minute:02}:{second:02}", "{year}-{doy:03} {galweek} {bdsweek} {tai_utc}",
@@ -103,7 +104,8 @@ TEST(TemplateLaw, ReadingWhatFormatWroteGivesTheInstantCut)
         int32_t gpsClock = (text.find("{gps") != std::string::npos || text.find("week}") != std::string::npos ||
                             text.find("{tai_utc}") != std::string::npos) &&
                            text != "{gpsweek}:{gpssow}";   // alone, GPS time is the source
-        for (TimeScale scale : {ScaleUtc, ScaleGpst, ScaleGlonasst, ScaleTt, ScaleBdt}) {
+        for (TimeScale scale : {ScaleUtc, ScaleGpst, ScaleGlonasst, ScaleTt, ScaleBdt, ScaleTdb, ScaleTcg, ScaleTcb,
+                                ScaleUt1}) {
             if (gpsClock && scale != ScaleGpst && text.find("{unix}") == std::string::npos)
                 continue;
             InputContext context{61386, 1797033600123456LL, 61386, BuiltInTable, scale, NULL};
