@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "zorvik-cal/reading/common_forms.h"
 #include "zorvik-cal/reading/counts.h"
 #include "zorvik-cal/reading/date_times.h"
 #include "zorvik-cal/reading/dates.h"
@@ -67,6 +68,8 @@ int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment 
     if (n == 0)
         return Fail(message, size, "empty input");
     moment->ut1TakenAsUtc = 0;
+    if (ReadCommonForm(s, n, context, moment))
+        return 1;
     int32_t known;
     // A path is a file's name, whatever its folders look like (2026-12-12/algo3460.26o); it is
     // looked for only where the forms that start with the year give up, which keeps them fast.
