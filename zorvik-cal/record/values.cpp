@@ -32,6 +32,9 @@ FieldValueKind WholeFieldValue(FieldName field, const Record *r, int64_t *value)
     case FieldDay: *value = r->day; return ValueWhole;
     case FieldDoy: *value = r->doy; return ValueWhole;
     case FieldWd: *value = r->weekday; return ValueWhole;
+    case FieldMjd:   // a date's is whole; an instant's has decimals
+        *value = r->mjd;
+        return r->instant ? ValueOther : ValueWhole;
     case FieldGpsWeek: *value = r->gpsWeek; break;
     case FieldGpsWeek10: *value = r->gpsWeek < 0 ? -1 : r->gpsWeek % 1024; break;
     case FieldGpsDay: *value = r->gpsDay; break;

@@ -16,8 +16,8 @@ enum FieldValueKind {
     ValueSixDecimals     // millionths (MJD, JD, decimal year) or microseconds (seconds, Unix time)
 };
 
-// The whole-number fields, as templates write them: ValueWhole, ValueNull, or ValueOther for
-// every other field.
+// The whole-number fields, as templates write them (a date's MJD among them): ValueWhole,
+// ValueNull, or ValueOther for every other field.
 FieldValueKind WholeFieldValue(FieldName field, const Record *r, int64_t *value);
 // Every field that is a number, the quarter of the hour (0, 15, 30, 45) among them.
 FieldValueKind FieldValueOf(FieldName field, const Record *r, int64_t *value);

@@ -106,12 +106,16 @@ static size_t PadWithZeros(char *text, size_t n, int32_t digits)
 // for every field of every line of a range.
 static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
 {
+    // Two digits at a time from a table.
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
+    if (digits == 2 && (uint64_t)value < 100) {   // {hour:02} {minute:02} ...: every line of a range
+        memcpy(text, pairs + value * 2, 2);
+        return 2;
+    }
     if (value >= 0 && value < 10000 && digits <= 4) {   // years, days, hours ... of file names
-        // Two digits at a time from a table, and always four bytes written (a field has room for
-        // them): the last `length` of them count.
-        static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                    "8081828384858687888990919293949596979899";
+        // Always four bytes written (a field has room for them): the last `length` of them count.
         uint32_t v = (uint32_t)value;
         // The four digits in a register, in the order they are written; shifted so that the last
         // `length` come first, and stored at once (a copy through memory would stall the store).
@@ -127,6 +131,8 @@ static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
         memcpy(text, bytes, 4);
         return (size_t)length;
     }
+    if (value >= 0 && value < 100000000 && digits <= 8)   // MJDs, weeks ... and longer padding
+        return WriteSmallInteger(text, (uint32_t)value, digits);
     char reversed[24];
     int32_t n = 0;
     uint64_t magnitude = value < 0 ? (uint64_t)0 - (uint64_t)value : (uint64_t)value;
@@ -193,13 +199,18 @@ void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Rec
         if (record == NULL)
             break;   // a bad input keeps its line, empty
         size_t literal = piece.literal.size();
-        if (literal > 0) {
+        if (literal == 1)   // a separator: no call for one byte
+            *to = piece.literal[0];
+        else if (literal > 1)
             memcpy(to, piece.literal.data(), literal);
-            to += literal;
-        }
+        to += literal;
         if (piece.field == FieldNone)
             break;
-        to += FieldText(to, piece, record, compiled.eastLongitude);
+        int64_t value;
+        if (WholeFieldValue(piece.field, record, &value) == ValueWhole)
+            to += WritePaddedInteger(to, value, piece.zeroPadTo);
+        else
+            to += FieldText(to, piece, record, compiled.eastLongitude);
     }
     *to++ = '\n';
     out->used += (size_t)(to - line);
