@@ -61,6 +61,29 @@ static int32_t YearFirst(const char *s, size_t n, const InputContext *context, M
     return 0;
 }
 
+// The counts named by a prefix (mjd:, jd:, gps:, gps10:, gpst:, unix:): 1 with *good when s has one.
+static int32_t Prefixed(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
+                        size_t size, int32_t *good)
+{
+    if (s[0] != 'm' && s[0] != 'j' && s[0] != 'g' && s[0] != 'u')   // file names mostly: none of them
+        return 0;
+    if (HasPrefix(s, n, "mjd:", 4))
+        *good = ReadModifiedJulian(s + 4, n - 4, context, moment, message, size);
+    else if (HasPrefix(s, n, "jd:", 3))
+        *good = ReadJulian(s + 3, n - 3, context, moment, message, size);
+    else if (HasPrefix(s, n, "gps:", 4))
+        *good = ReadGpsWeekDay(s + 4, n - 4, context, moment, message, size);
+    else if (HasPrefix(s, n, "gps10:", 6))
+        *good = ReadGpsTenBitWeekDay(s + 6, n - 6, context, moment, message, size);
+    else if (HasPrefix(s, n, "gpst:", 5))
+        *good = ReadGpsTime(s + 5, n - 5, context, moment, message, size);
+    else if (HasPrefix(s, n, "unix:", 5))
+        *good = ReadUnix(s + 5, n - 5, context, moment, message, size);
+    else
+        return 0;
+    return 1;
+}
+
 int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                    size_t size)
 {
@@ -78,19 +101,10 @@ int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment 
         if (known && (good || !IsPath(s, n)))
             return good;
     }
-    if (HasPrefix(s, n, "mjd:", 4))
-        return ReadModifiedJulian(s + 4, n - 4, context, moment, message, size);
-    if (HasPrefix(s, n, "jd:", 3))
-        return ReadJulian(s + 3, n - 3, context, moment, message, size);
-    if (HasPrefix(s, n, "gps:", 4))
-        return ReadGpsWeekDay(s + 4, n - 4, context, moment, message, size);
-    if (HasPrefix(s, n, "gps10:", 6))
-        return ReadGpsTenBitWeekDay(s + 6, n - 6, context, moment, message, size);
-    if (HasPrefix(s, n, "gpst:", 5))
-        return ReadGpsTime(s + 5, n - 5, context, moment, message, size);
-    if (HasPrefix(s, n, "unix:", 5))
-        return ReadUnix(s + 5, n - 5, context, moment, message, size);
-    int32_t good = ReadFileName(s, n, context, moment, message, size, &known);
+    int32_t good;
+    if (Prefixed(s, n, context, moment, message, size, &good))
+        return good;
+    good = ReadFileName(s, n, context, moment, message, size, &known);
     if (known)
         return good;
     if ((s[0] == 'J' || s[0] == 'B') && n > 1 && IsDigit(s[1]))

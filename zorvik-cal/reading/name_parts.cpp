@@ -9,50 +9,6 @@
 #include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/written_time.h"
 
-int32_t IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int32_t IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-int32_t IsAlnum(char c)
-{
-    return IsDigit(c) || IsLetter(c);
-}
-
-int32_t AllOf(const char *s, size_t n, int32_t (*is)(char))
-{
-    for (size_t i = 0; i < n; i++) {
-        if (!is(s[i]))
-            return 0;
-    }
-    return 1;
-}
-
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
-}
-
-int32_t SameLetters(const char *s, const char *lower, size_t n)
-{
-    for (size_t i = 0; i < n; i++) {
-        if (Lower(s[i]) != lower[i])
-            return 0;
-    }
-    return 1;
-}
-
-// Two digits, checked already.
-int32_t TwoDigits(const char *s)
-{
-    return (s[0] - '0') * 10 + (s[1] - '0');
-}
-
 void CopyText(char *to, size_t size, const char *s, size_t n)
 {
     n = n < size - 1 ? n : size - 1;
@@ -87,15 +43,15 @@ int32_t StartInstant(FileConvention convention, const NameStart *start, const In
         snprintf(message, size, "%s: minute %02d (minutes are 00 to 59)", title, (int)start->minute);
         return 0;
     }
+    // The clock is checked: only the scale may have no labels for it (GPST before 1972).
     mjd = MjdOfYearDay((int32_t)start->year, (int32_t)start->doy);
-    WrittenTime t;
-    BeginWrittenTime(&t, mjd, context->scale);
-    t.hasCivil = 1;
-    t.civil = CivilOfYearDay((int32_t)start->year, (int32_t)start->doy);
-    t.hour = start->hour;
-    t.minute = start->minute;
-    if (!InstantOfWritten(context, &t, moment, problem, sizeof problem))
+    ScaleLabels labels = LabelsOfDay(mjd, (start->hour * 3600 + start->minute * 60) * MicrosPerSecond);
+    if (!MomentOfLabels(context, context->scale, labels, moment, problem, sizeof problem))
         return NameFail(message, size, convention, problem);
+    moment->mjd = mjd;
+    moment->hasCivil = 1;
+    moment->civil = CivilOfYearDay((int32_t)start->year, (int32_t)start->doy);
+    moment->fractionDigits = 0;
     return 1;
 }
 
@@ -103,10 +59,10 @@ int32_t StartInstant(FileConvention convention, const NameStart *start, const In
 NameStart ReadLongStart(const char *s)
 {
     NameStart start;
-    ReadDigits(s, 4, &start.year);
-    ReadDigits(s + 4, 3, &start.doy);
-    ReadDigits(s + 7, 2, &start.hour);
-    ReadDigits(s + 9, 2, &start.minute);
+    start.year = TwoDigits(s) * 100 + TwoDigits(s + 2);
+    start.doy = (s[4] - '0') * 100 + TwoDigits(s + 5);
+    start.hour = TwoDigits(s + 7);
+    start.minute = TwoDigits(s + 9);
     return start;
 }
 

@@ -11,16 +11,53 @@
 #include "zorvik-cal/record/file_facts.h"
 #include "zorvik-cal/record/record.h"
 
-int32_t IsDigit(char c);
-int32_t IsLetter(char c);
-int32_t IsAlnum(char c);
+// Inline: a name's shape is checked character by character for every input that starts with a
+// letter.
+inline int32_t IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+inline int32_t IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+inline int32_t IsAlnum(char c)
+{
+    return IsDigit(c) || IsLetter(c);
+}
+
 // 1 when every one of s[0 .. n) passes is.
-int32_t AllOf(const char *s, size_t n, int32_t (*is)(char));
-char Lower(char c);
+inline int32_t AllOf(const char *s, size_t n, int32_t (*is)(char))
+{
+    for (size_t i = 0; i < n; i++) {
+        if (!is(s[i]))
+            return 0;
+    }
+    return 1;
+}
+
+inline char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
+}
+
 // s[0 .. n) in any case against lower, written in lower case.
-int32_t SameLetters(const char *s, const char *lower, size_t n);
+inline int32_t SameLetters(const char *s, const char *lower, size_t n)
+{
+    for (size_t i = 0; i < n; i++) {
+        if (Lower(s[i]) != lower[i])
+            return 0;
+    }
+    return 1;
+}
+
 // Two digits, checked already.
-int32_t TwoDigits(const char *s);
+inline int32_t TwoDigits(const char *s)
+{
+    return (s[0] - '0') * 10 + (s[1] - '0');
+}
 // s[0 .. n) into to (size bytes), cut to fit, ended by a 0.
 void CopyText(char *to, size_t size, const char *s, size_t n);
 // 0, with the convention's title and the problem.

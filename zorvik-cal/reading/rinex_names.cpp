@@ -69,7 +69,8 @@ int32_t ReadLongName(const char *s, size_t n, const InputContext *context, Momen
     const char *title = ConventionTitle(FileRinexLong);
     const char *type = s + (n == 38 ? 32 : 28);
     const char *format = type + 3;
-    if (!memchr("RSU", s[10], 3)) {
+    char source = s[10];
+    if (source != 'R' && source != 'S' && source != 'U') {
         snprintf(message, size, "%s: the data source %c is none of R (receiver), S (stream) or U (unknown)",
                  title, s[10]);
         return 0;
