@@ -162,8 +162,12 @@ int32_t ReadThroughTemplate(const ReadPlan &plan, const char *text, size_t lengt
     if (!good)
         good = LatestSourceHolds(reading, moment, unused, sizeof unused);
     Moment start;
-    if (!good && MomentOfFields(reading, 0, &start, &sources, unused, sizeof unused) && HasClockChecks(plan))
-        good = FirstMidnightThatHolds(reading, &start, sources.spanMicros, moment, unused, sizeof unused);
+    if (!good && MomentOfFields(reading, 0, &start, &sources, unused, sizeof unused)) {
+        if (HasClockChecks(plan))
+            good = FirstMidnightThatHolds(reading, &start, sources.spanMicros, moment, unused, sizeof unused);
+        if (!good)
+            good = FirstDayThatHolds(reading, &start, sources, moment, unused, sizeof unused);
+    }
     if (good)
         FileTexts(reading, &moment->file);
     int64_t dut1;

@@ -167,3 +167,29 @@ int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *sta
     }
     return 0;
 }
+
+int32_t FirstDayThatHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
+                          Moment *moment, char *message, size_t size)
+{
+    // Fields of the clock need the whole date, so a span of days is a date's.
+    const InputContext *context = reading.context;
+    Record first;
+    if (start->instant ||
+        !RecordInScale(start, context->scale, context->leapTable(), context->ut1, &first, message, size))
+        return 0;
+    int32_t days = DaysOfDateSource(reading, sources, &first);
+    for (int32_t day = 1; day < days && start->mjd + day <= LastCivilMjd; day++) {
+        Moment candidate = *start;
+        candidate.mjd = start->mjd + day;
+        candidate.hasCivil = 0;
+        Record record;
+        TemplateSources all = {-1, -1, -1, 0, 0};
+        if (!RecordInScale(&candidate, context->scale, context->leapTable(), context->ut1, &record, message, size))
+            return 0;
+        if (VerifyFields(reading, all, &record, message, size)) {
+            *moment = candidate;
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -24,4 +24,10 @@ int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *
 int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *start, int64_t spanMicros,
                                Moment *moment, char *message, size_t size);
 
+// Date fields that name more than a day ({isoweek} without {isoday}, {year} alone) leave the days
+// after start open: the first of them where every field holds ({month} beside an ISO week that
+// straddles two months holds on one of its days only).
+int32_t FirstDayThatHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
+                          Moment *moment, char *message, size_t size);
+
 #endif

@@ -136,6 +136,18 @@ static int64_t SpanOfSource(const TemplateReading &reading, int32_t token)
     }
 }
 
+int32_t DaysOfDateSource(const TemplateReading &reading, const TemplateSources &sources, const Record *first)
+{
+    if (sources.instant >= 0 || sources.date < 0)
+        return 1;
+    switch (reading.plan->tokens[(size_t)sources.date].field) {
+    case FieldIsoWeek: case FieldGpsWeek: case FieldGpsWeek10: return 7;
+    case FieldMonth: return DaysInCivilMonth(first->year, first->month);
+    case FieldYear: case FieldYy: return DaysInCivilYear(first->year);
+    default: return 1;
+    }
+}
+
 int32_t MomentOfFields(const TemplateReading &reading, int32_t choice, Moment *moment, TemplateSources *sources,
                        char *message, size_t size)
 {

@@ -27,6 +27,10 @@ struct TemplateSources {
 // inserted second are that second, or the one after it, which POSIX and the clock count alike.
 enum { TemplateChoices = 3 };
 
+// The days from the first of those the date fields name ({isoweek} without {isoday} names seven,
+// {year} alone its year): 1 where they name one day, or an instant names the moment whole.
+int32_t DaysOfDateSource(const TemplateReading &reading, const TemplateSources &sources, const Record *first);
+
 // 1 and the moment of the choice, or 0 and what is wrong.
 int32_t MomentOfFields(const TemplateReading &reading, int32_t choice, Moment *moment, TemplateSources *sources,
                        char *message, size_t size);

@@ -41,6 +41,7 @@ static std::vector<std::string> Templates(void)
         "igs{gpsweek}{gpsday}.sp3", "{year}/{doy:03}/igs{gpsweek}{gpsday}.sp3",
         "{gpsweek} {gpsday} {hour:02}:{minute:02}:{second:02}", "{year}-{doy:03} {galweek} {bdsweek} {tai_utc}",
         "{year}-{doy:03}T{hour:02}:{minute:02} {gpsweek} {tai_utc}", "{gpsweek} {gpsday} {session}{quarter}",
+        "{isoyear}-W{isoweek:02} {month:02}", "{gpsweek} {month}", "{year} {isoyear}-W{isoweek}",
     };
     templates.insert(templates.end(), others, others + sizeof others / sizeof others[0]);
     return templates;
