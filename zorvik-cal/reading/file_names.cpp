@@ -30,18 +30,10 @@ static size_t WithoutCompression(const char *s, size_t n, FileFacts *facts)
     return n;
 }
 
-int32_t ReadFileName(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
-                     size_t size, int32_t *known)
+// The name without folders.
+static int32_t ReadBaseName(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
+                            size_t size, int32_t *known)
 {
-    size_t base = n;
-    if (IsPath(s, n)) {   // two searches of the whole name, which most names pass at once
-        while (base > 0 && s[base - 1] != '/' && s[base - 1] != '\\')
-            base--;
-    } else {
-        base = 0;
-    }
-    s += base;
-    n -= base;
     ClearFileFacts(&moment->file);
     n = WithoutCompression(s, n, &moment->file);
     *known = 1;
@@ -56,4 +48,18 @@ int32_t ReadFileName(const char *s, size_t n, const InputContext *context, Momen
     *known = 0;
     ClearFileFacts(&moment->file);
     return 0;
+}
+
+// No convention's name holds / or \: the whole text is tried first, which most names are, and the
+// folders are looked for only where it follows none.
+int32_t ReadFileName(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
+                     size_t size, int32_t *known)
+{
+    int32_t good = ReadBaseName(s, n, context, moment, message, size, known);
+    if (*known)
+        return good;
+    size_t base = n;
+    while (base > 0 && s[base - 1] != '/' && s[base - 1] != '\\')
+        base--;
+    return base > 0 && ReadBaseName(s + base, n - base, context, moment, message, size, known);
 }

@@ -53,6 +53,15 @@ int32_t ReadShortName(const char *s, size_t n, const InputContext *context, Mome
     return StartInstant(FileRinexShort, &start, context, moment, message, size);
 }
 
+// G R E J C I S, or M for mixed.
+static int32_t IsSystem(char c)
+{
+    switch (c) {
+    case 'G': case 'R': case 'E': case 'J': case 'C': case 'I': case 'S': case 'M': return 1;
+    default: return 0;
+    }
+}
+
 // SSSSMRCCC_S_YYYYDDDHHMM_PPU[_FRU]_DT.fff
 int32_t IsLongName(const char *s, size_t n)
 {
@@ -75,7 +84,7 @@ int32_t ReadLongName(const char *s, size_t n, const InputContext *context, Momen
                  title, s[10]);
         return 0;
     }
-    if (!memchr("GREJCISM", type[0], 8) || !memchr("ONM", type[1], 3)) {
+    if (!IsSystem(type[0]) || (type[1] != 'O' && type[1] != 'N' && type[1] != 'M')) {
         snprintf(message, size, "%s: the data type %.2s is not a system (G R E J C I S, M mixed) and O, N or M, "
                                 "like MO", title, type);
         return 0;
