@@ -37,9 +37,8 @@ static int32_t IsPathSeparator(char c)
 
 size_t FindRangeDots(const char *text, size_t length)
 {
-    for (size_t i = FindByte(text, 0, length, '.'); i < length; i = FindByte(text, i + 1, length, '.')) {
-        if (i + 1 < length && text[i + 1] == '.' && !(i > 0 && IsPathSeparator(text[i - 1])) &&
-            !(i + 2 < length && IsPathSeparator(text[i + 2])))
+    for (size_t i = FindPair(text, 0, length, '.'); i < length; i = FindPair(text, i + 1, length, '.')) {
+        if (!(i > 0 && IsPathSeparator(text[i - 1])) && !(i + 2 < length && IsPathSeparator(text[i + 2])))
             return i;
     }
     return length;
