@@ -9,13 +9,6 @@
 #include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/written_time.h"
 
-void CopyText(char *to, size_t size, const char *s, size_t n)
-{
-    n = n < size - 1 ? n : size - 1;
-    memcpy(to, s, n);
-    to[n] = 0;
-}
-
 int32_t NameFail(char *message, size_t size, FileConvention convention, const char *problem)
 {
     snprintf(message, size, "%s: %s", ConventionTitle(convention), problem);
@@ -23,7 +16,7 @@ int32_t NameFail(char *message, size_t size, FileConvention convention, const ch
 }
 
 int32_t StartInstant(FileConvention convention, const NameStart *start, const InputContext *context,
-                            Moment *moment, char *message, size_t size)
+                     Moment *moment, char *message, size_t size)
 {
     const char *title = ConventionTitle(convention);
     char problem[128];
@@ -55,25 +48,8 @@ int32_t StartInstant(FileConvention convention, const NameStart *start, const In
     return 1;
 }
 
-// YYYYDDDHHMM, digits checked.
-NameStart ReadLongStart(const char *s)
-{
-    NameStart start;
-    start.year = TwoDigits(s) * 100 + TwoDigits(s + 2);
-    start.doy = (s[4] - '0') * 100 + TwoDigits(s + 5);
-    start.hour = TwoDigits(s + 7);
-    start.minute = TwoDigits(s + 9);
-    return start;
-}
-
-// Two digits and a unit letter.
-int32_t IsSpan(const char *s)
-{
-    return IsDigit(s[0]) && IsDigit(s[1]) && IsLetter(s[2]);
-}
-
 int32_t ReadPeriod(FileConvention convention, const char *s, int32_t startMjd, FileFacts *facts,
-                          char *message, size_t size)
+                   char *message, size_t size)
 {
     CopyText(facts->period, sizeof facts->period, s, 3);
     facts->periodMicros = PeriodMicros(TwoDigits(s), s[2], startMjd);

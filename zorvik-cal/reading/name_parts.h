@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include "zorvik-cal/reading/context.h"
 #include "zorvik-cal/record/file_facts.h"
@@ -59,7 +60,12 @@ inline int32_t TwoDigits(const char *s)
     return (s[0] - '0') * 10 + (s[1] - '0');
 }
 // s[0 .. n) into to (size bytes), cut to fit, ended by a 0.
-void CopyText(char *to, size_t size, const char *s, size_t n);
+inline void CopyText(char *to, size_t size, const char *s, size_t n)
+{
+    n = n < size - 1 ? n : size - 1;
+    memcpy(to, s, n);
+    to[n] = 0;
+}
 // 0, with the convention's title and the problem.
 int32_t NameFail(char *message, size_t size, FileConvention convention, const char *problem);
 
@@ -71,9 +77,20 @@ struct NameStart {
 int32_t StartInstant(FileConvention convention, const NameStart *start, const InputContext *context,
                      Moment *moment, char *message, size_t size);
 // YYYYDDDHHMM, digits checked.
-NameStart ReadLongStart(const char *s);
+inline NameStart ReadLongStart(const char *s)
+{
+    NameStart start;
+    start.year = TwoDigits(s) * 100 + TwoDigits(s + 2);
+    start.doy = (s[4] - '0') * 100 + TwoDigits(s + 5);
+    start.hour = TwoDigits(s + 7);
+    start.minute = TwoDigits(s + 9);
+    return start;
+}
 // Two digits and a unit letter.
-int32_t IsSpan(const char *s);
+inline int32_t IsSpan(const char *s)
+{
+    return IsDigit(s[0]) && IsDigit(s[1]) && IsLetter(s[2]);
+}
 // A period (15M, 01D) and a sampling (30S, 05Z) into the facts, with the convention's message for
 // a unit it does not know.
 int32_t ReadPeriod(FileConvention convention, const char *s, int32_t startMjd, FileFacts *facts, char *message,

@@ -17,7 +17,7 @@ int32_t IsProductName(const char *s, size_t n)
 }
 
 int32_t ReadProductName(const char *s, const InputContext *context, Moment *moment, char *message,
-                               size_t size)
+                        size_t size)
 {
     NameStart start = ReadLongStart(s + 11);
     FileFacts *facts = &moment->file;
@@ -43,7 +43,7 @@ int32_t IsShortProductName(const char *s, size_t n)
 }
 
 int32_t ReadShortProductName(const char *s, size_t n, const InputContext *context, Moment *moment,
-                                    char *message, size_t size)
+                             char *message, size_t size)
 {
     int64_t week;
     ReadDigits(s + 3, 4, &week);

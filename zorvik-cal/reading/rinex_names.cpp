@@ -19,7 +19,7 @@ int32_t IsShortName(const char *s, size_t n)
 }
 
 int32_t ReadShortName(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
-                             size_t size)
+                      size_t size)
 {
     const char *title = ConventionTitle(FileRinexShort);
     char type = s[n - 1];
@@ -73,7 +73,7 @@ int32_t IsLongName(const char *s, size_t n)
 }
 
 int32_t ReadLongName(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
-                            size_t size)
+                     size_t size)
 {
     const char *title = ConventionTitle(FileRinexLong);
     const char *type = s + (n == 38 ? 32 : 28);
