@@ -18,8 +18,22 @@ struct TemplateReading {
     const InputContext *context;
 };
 
-// The first token of the field that read a value, or -1.
+// The token of the field that read a value, or -1: of several ({jd:.5} beside {jd}), the first
+// with the most decimals, which says the most.
 int32_t FoundToken(const TemplateReading &reading, FieldName field);
+
+// The decimals a microsecond tells apart: ten of a day (8.64 us), thirteen of a year.
+enum { MostDayDecimals = 10, MostYearDecimals = 13 };
+
+// A number as read, in units of its last decimal: 2461387.073059556 is 2461387073059556 with 9
+// decimals.  Decimals past `most` are cut off; 0 where more than 18 digits are left.
+int32_t CaptureUnits(const Capture &c, int32_t most, int64_t *units, int32_t *decimals);
+
+// A JD that names a date: its midnight, .5 and no other decimal.
+inline int32_t IsJulianDate(const Decimal &number)
+{
+    return number.hasPoint && number.fractionDigits == 1 && number.fraction == 5 && !number.moreDigits;
+}
 
 // A decimal's magnitude in millionths (six decimals, cut), or -1 when it has more than 12 whole digits.
 int64_t MagnitudeInMillionths(const Decimal &number);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/civil.h"
+#include "calendar/fractions.h"
 #include "calendar/weeks.h"
 #include "zorvik-cal/reading/counts.h"
 #include "zorvik-cal/reading/date_times.h"
@@ -83,16 +84,14 @@ static int32_t SinexInstant(const TemplateReading &reading, const Capture &c, in
     return InstantOfClock(reading, 1, choice, &t, moment, message, size);
 }
 
-// An MJD or JD with a fraction, in millionths of a day from MJD 0: clock labels in the scale.
-static int32_t LabelsOfDayCount(const TemplateReading &reading, int64_t millionths, Moment *moment, char *message,
-                                size_t size)
+// Microseconds of a day or year into the clock labels of day mjd in the scale of the run.
+static int32_t InstantOfDayMicros(const TemplateReading &reading, int64_t mjd, int64_t micros, Moment *moment,
+                                  char *message, size_t size)
 {
-    int64_t day = FloorDiv(millionths, 1000000);
-    if (day < FirstCivilMjd || day > LastCivilMjd)
-        return Fail(message, size, day < FirstCivilMjd ? "before 0001-01-01" : "after 9999-12-31");
-    int64_t micros = (millionths - day * 1000000) * 86400;
+    if (mjd < FirstCivilMjd || mjd > LastCivilMjd)
+        return Fail(message, size, mjd < FirstCivilMjd ? "before 0001-01-01" : "after 9999-12-31");
     WrittenTime t;
-    BeginWrittenTime(&t, (int32_t)day, reading.context->scale);
+    BeginWrittenTime(&t, (int32_t)mjd, reading.context->scale);
     t.hour = micros / (3600 * MicrosPerSecond);
     t.minute = micros / (60 * MicrosPerSecond) % 60;
     t.second = micros / MicrosPerSecond % 60;
@@ -100,23 +99,45 @@ static int32_t LabelsOfDayCount(const TemplateReading &reading, int64_t milliont
     return InstantOfWritten(reading.context, &t, moment, message, size);
 }
 
-// A decimal year: the first microsecond of the year whose elapsed part, cut to millionths, is the
-// fraction read.  A millionth of a year is days * 86400 microseconds, so that is exact.
-static int32_t LabelsOfDecimalYear(const TemplateReading &reading, const Decimal &number, Moment *moment,
-                                   char *message, size_t size)
+// An MJD or JD with a fraction: the first microsecond whose day count, cut to the decimals
+// written, is the one read ({jd:.9} names 86.4 us).  A JD's day begins at noon.
+static int32_t DayCountInstant(const TemplateReading &reading, int32_t token, int32_t julian, Moment *moment,
+                               char *message, size_t size)
 {
-    if (!CheckYear(number.whole, message, size))
+    int64_t units;
+    int32_t decimals;
+    if (!CaptureUnits(CaptureAt(reading, token), MostDayDecimals, &units, &decimals))
+        return Fail(message, size, CaptureAt(reading, token).text[0] == '-' ? "before 0001-01-01"
+                                                                             : "after 9999-12-31");
+    if (julian && decimals == 0) {
+        units *= 10;
+        decimals = 1;
+    }
+    if (julian)
+        units -= 24000005 * PowerOfTen(decimals - 1);
+    int64_t unit = PowerOfTen(decimals);
+    int64_t day = FloorDiv(units, unit);
+    int64_t micros = FirstNumeratorOfDecimals(units - day * unit, MicrosPerDay, decimals);
+    return InstantOfDayMicros(reading, day + micros / MicrosPerDay, micros % MicrosPerDay, moment, message, size);
+}
+
+// A decimal year: the first microsecond of the year whose elapsed part, cut to the decimals
+// written, is the fraction read.
+static int32_t DecimalYearInstant(const TemplateReading &reading, int32_t token, Moment *moment, char *message,
+                                  size_t size)
+{
+    int64_t units;
+    int32_t decimals;
+    if (!CaptureUnits(CaptureAt(reading, token), MostYearDecimals, &units, &decimals))
+        return CheckYear(WholeAt(reading, token), message, size) && Fail(message, size, "not a decimal year");
+    int64_t unit = PowerOfTen(decimals);
+    int64_t year = FloorDiv(units, unit);
+    if (!CheckYear(year, message, size))
         return 0;
-    int32_t year = (int32_t)number.whole;
-    int64_t elapsed = (MagnitudeInMillionths(number) - number.whole * 1000000) * DaysInCivilYear(year) * 86400;
-    WrittenTime t;
-    BeginWrittenTime(&t, MjdOfYearDay(year, 1) + (int32_t)(elapsed / MicrosPerDay), reading.context->scale);
-    int64_t micros = elapsed % MicrosPerDay;
-    t.hour = micros / (3600 * MicrosPerSecond);
-    t.minute = micros / (60 * MicrosPerSecond) % 60;
-    t.second = micros / MicrosPerSecond % 60;
-    t.fractionMicros = micros % MicrosPerSecond;
-    return InstantOfWritten(reading.context, &t, moment, message, size);
+    int64_t length = DaysInCivilYear((int32_t)year) * MicrosPerDay;
+    int64_t elapsed = FirstNumeratorOfDecimals(units - year * unit, length, decimals);
+    int64_t mjd = MjdOfYearDay((int32_t)year, 1) + elapsed / MicrosPerDay;
+    return InstantOfDayMicros(reading, mjd, elapsed % MicrosPerDay, moment, message, size);
 }
 
 // The GPS week of {gpsweek}, or of {gpsweek10} near the context's day; -1 when neither read one.
@@ -162,20 +183,15 @@ int32_t InstantOfFields(const TemplateReading &reading, int32_t choice, Moment *
     }
     if ((*source = FoundToken(reading, FieldSinex)) >= 0)
         return SinexInstant(reading, CaptureAt(reading, *source), choice, moment, message, size);
-    // A date's MJD is whole and its JD ends in .5; an instant's have six decimals.
+    // A date's MJD is whole and its JD ends in .5; an instant's have decimals ({jd} six).
     *source = FoundToken(reading, FieldMjd);
-    if (*source >= 0 && CaptureAt(reading, *source).number.hasPoint) {
-        const Decimal &mjd = CaptureAt(reading, *source).number;
-        int64_t m = MagnitudeInMillionths(mjd);
-        return LabelsOfDayCount(reading, mjd.negative ? -m : m, moment, message, size);
-    }
+    if (*source >= 0 && CaptureAt(reading, *source).number.hasPoint)
+        return DayCountInstant(reading, *source, 0, moment, message, size);
     *source = FoundToken(reading, FieldJd);
-    if (*source >= 0 && CaptureAt(reading, *source).number.fractionDigits != 1) {
-        int64_t m = MagnitudeInMillionths(CaptureAt(reading, *source).number);
-        return LabelsOfDayCount(reading, m - 2400000500000LL, moment, message, size);
-    }
+    if (*source >= 0 && !IsJulianDate(CaptureAt(reading, *source).number))
+        return DayCountInstant(reading, *source, 1, moment, message, size);
     if ((*source = FoundToken(reading, FieldDecYear)) >= 0)
-        return LabelsOfDecimalYear(reading, CaptureAt(reading, *source).number, moment, message, size);
+        return DecimalYearInstant(reading, *source, moment, message, size);
     *source = -1;
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "calendar/civil.h"
 #include "calendar/file_names.h"
+#include "calendar/fractions.h"
 #include "calendar/weeks.h"
 #include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/template_instants.h"
@@ -125,9 +126,16 @@ static int64_t SpanOfSource(const TemplateReading &reading, int32_t token)
         size_t point = text.find('.');
         return DecimalStep(point == std::string::npos ? 0 : (int32_t)(text.size() - point - 1 - IsZone(text.back())));
     }
-    case FieldMjd: case FieldJd: return 86400;
-    case FieldDecYear:
-        return DaysInCivilYear(c.number.whole < 1 || c.number.whole > 9999 ? 1 : (int32_t)c.number.whole) * 86400LL;
+    case FieldMjd: case FieldJd: case FieldDecYear: {   // the last decimal of a day or year
+        int64_t units;
+        int32_t decimals;
+        int32_t year = c.number.whole < 1 || c.number.whole > 9999 ? 1 : (int32_t)c.number.whole;
+        int32_t ofYear = reading.plan->tokens[(size_t)token].field == FieldDecYear;
+        int64_t length = ofYear ? DaysInCivilYear(year) * MicrosPerDay : MicrosPerDay;
+        if (!CaptureUnits(c, ofYear ? MostYearDecimals : MostDayDecimals, &units, &decimals))
+            return length / 1000000;
+        return (length + PowerOfTen(decimals) - 1) / PowerOfTen(decimals);
+    }
     case FieldHour: case FieldSession: return 3600 * MicrosPerSecond;
     case FieldQuarter: return 900 * MicrosPerSecond;
     case FieldMinute: return 60 * MicrosPerSecond;

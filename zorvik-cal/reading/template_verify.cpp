@@ -33,6 +33,14 @@ static int32_t Agrees(const ReadToken &token, const Capture &capture, const Reco
         return !d.hasPoint && (d.negative ? -d.whole : d.whole) == value;
     if (kind != ValueSixDecimals)
         return 1;
+    // Day counts and years with more than six decimals ({jd:.9}), to all of them.
+    int32_t ofYear = token.field == FieldDecYear, dayCount = token.field == FieldMjd || token.field == FieldJd;
+    int64_t units;
+    int32_t decimals;
+    if ((ofYear || dayCount) && CaptureUnits(capture, ofYear ? MostYearDecimals : MostDayDecimals, &units, &decimals) &&
+        decimals > 6)
+        return units == (ofYear ? DecimalYearInDecimals(record, decimals)
+                         : token.field == FieldMjd ? MjdInDecimals(record, decimals) : JdInDecimals(record, decimals));
     int64_t magnitude = MagnitudeInMillionths(d);
     int64_t cut = 1;
     for (int32_t i = d.fractionDigits < 6 ? d.fractionDigits : 6; i < 6; i++)

@@ -2,6 +2,7 @@
 #include "zorvik-cal/record/values.h"
 
 #include "calendar/civil.h"
+#include "calendar/fractions.h"
 
 int64_t DayMicrosUpToInsertion(const Record *r)
 {
@@ -78,4 +79,30 @@ FieldValueKind FieldValueOf(FieldName field, const Record *r, int64_t *value)
     case FieldDecYear: *value = DecimalYearOfRecord(r); return ValueSixDecimals;
     default: return ValueOther;
     }
+}
+
+// Whole days and the microseconds into the last, to `decimals` decimals of a day.
+static int64_t ScaledDays(int64_t days, int64_t micros, int32_t decimals)
+{
+    return days * PowerOfTen(decimals) + FractionDecimals(micros, MicrosPerDay, decimals);
+}
+
+int64_t MjdInDecimals(const Record *r, int32_t decimals)
+{
+    return ScaledDays(r->mjd, r->instant ? DayMicrosUpToInsertion(r) : 0, decimals);
+}
+
+// JD = MJD + 2400000.5: its day begins at noon.
+int64_t JdInDecimals(const Record *r, int32_t decimals)
+{
+    int64_t micros = (int64_t)r->mjd * MicrosPerDay + (r->instant ? DayMicrosUpToInsertion(r) : 0) + MicrosPerDay / 2;
+    int64_t days = FloorDiv(micros, MicrosPerDay);
+    return ScaledDays(days + 2400000, micros - days * MicrosPerDay, decimals);
+}
+
+int64_t DecimalYearInDecimals(const Record *r, int32_t decimals)
+{
+    int64_t elapsed = (r->doy - 1) * MicrosPerDay + DayMicrosUpToInsertion(r);
+    int64_t length = DaysInCivilYear(r->year) * MicrosPerDay;
+    return r->year * PowerOfTen(decimals) + FractionDecimals(elapsed, length, decimals);
 }

@@ -33,4 +33,10 @@ int64_t SecondsOfDayMicros(const Record *r);
 // The decimal year in millionths, cut likewise.
 int64_t DecimalYearOfRecord(const Record *r);
 
+// The MJD, JD and decimal year to `decimals` decimals (up to 10 of a day, 13 of a year), cut, in
+// units of the last: {jd:.9} writes them, --parse checks what it read against them.
+int64_t MjdInDecimals(const Record *r, int32_t decimals);
+int64_t JdInDecimals(const Record *r, int32_t decimals);
+int64_t DecimalYearInDecimals(const Record *r, int32_t decimals);
+
 #endif

@@ -97,43 +97,24 @@ size_t WriteJd(char *text, const Record *r)
     return n;
 }
 
-static int64_t PowerOfTen(int32_t exponent)
-{
-    int64_t power = 1;
-    for (int32_t i = 0; i < exponent; i++)
-        power *= 10;
-    return power;
-}
-
 size_t WriteScaled(char *text, int64_t scaled, int32_t decimals)
 {
     return WriteFixed(text, scaled, PowerOfTen(decimals), decimals, decimals);
 }
 
-// Whole days and the microseconds into the last, to `decimals` decimals of a day.
-static int64_t ScaledDays(int64_t days, int64_t micros, int32_t decimals)
-{
-    return days * PowerOfTen(decimals) + FractionDecimals(micros, MicrosPerDay, decimals);
-}
-
 size_t WriteMjdDecimals(char *text, const Record *r, int32_t decimals)
 {
-    return WriteScaled(text, ScaledDays(r->mjd, r->instant ? DayMicrosUpToInsertion(r) : 0, decimals), decimals);
+    return WriteScaled(text, MjdInDecimals(r, decimals), decimals);
 }
 
-// JD = MJD + 2400000.5: its day begins at noon.
 size_t WriteJdDecimals(char *text, const Record *r, int32_t decimals)
 {
-    int64_t micros = (int64_t)r->mjd * MicrosPerDay + (r->instant ? DayMicrosUpToInsertion(r) : 0) + MicrosPerDay / 2;
-    int64_t days = FloorDiv(micros, MicrosPerDay);
-    return WriteScaled(text, ScaledDays(days + 2400000, micros - days * MicrosPerDay, decimals), decimals);
+    return WriteScaled(text, JdInDecimals(r, decimals), decimals);
 }
 
 size_t WriteDecimalYearDecimals(char *text, const Record *r, int32_t decimals)
 {
-    int64_t elapsed = (r->doy - 1) * MicrosPerDay + DayMicrosUpToInsertion(r);
-    int64_t length = DaysInCivilYear(r->year) * MicrosPerDay;
-    return WriteScaled(text, r->year * PowerOfTen(decimals) + FractionDecimals(elapsed, length, decimals), decimals);
+    return WriteScaled(text, DecimalYearInDecimals(r, decimals), decimals);
 }
 
 // Cut towards zero, as the sign and magnitude are written.

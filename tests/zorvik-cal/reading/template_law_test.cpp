@@ -42,6 +42,9 @@ static std::vector<std::string> Templates(void)
         "{gpsweek} {gpsday} {hour:02}:{minute:02}:{second:02}", "{year}-{doy:03} {galweek} {bdsweek} {tai_utc}",
         "{year}-{doy:03}T{hour:02}:{minute:02} {gpsweek} {tai_utc}", "{gpsweek} {gpsday} {session}{quarter}",
         "{isoyear}-W{isoweek:02} {month:02}", "{gpsweek} {month}", "{year} {isoyear}-W{isoweek}",
+        // Decimals asked for: more than six of a day or year, fewer, and the same field twice.
+        "{jd:.9}", "{mjd:.10} {year}", "{decyear:.13}", "{decyear:.2}", "{jd:.5} {jd}", "{mjd:.3}", "{unix:.2}",
+        "{year}-{doy:03}T{hour:02}:{minute:02}:{sec:.3}", "{gpsweek}:{gpssow:.1}", "{jd:.1}",
     };
     templates.insert(templates.end(), others, others + sizeof others / sizeof others[0]);
     return templates;
