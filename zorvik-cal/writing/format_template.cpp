@@ -190,6 +190,24 @@ void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day,
     }
 }
 
+// A template's text between fields, mostly a separator or a day's date: short copies of fixed
+// sizes that overlap where they must, which cost no call.
+static void CopyLiteral(char *to, const char *from, size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        memcpy(to, from, 8);
+        memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        memcpy(to, from, 4);
+        memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 16) {
+        memcpy(to, from, n);
+    } else {
+        for (size_t i = 0; i < n; i++)
+            to[i] = from[i];
+    }
+}
+
 // The whole line is written in place in the output buffer: no copies, no allocations.
 void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Record *record)
 {
@@ -199,10 +217,7 @@ void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Rec
         if (record == NULL)
             break;   // a bad input keeps its line, empty
         size_t literal = piece.literal.size();
-        if (literal == 1)   // a separator: no call for one byte
-            *to = piece.literal[0];
-        else if (literal > 1)
-            memcpy(to, piece.literal.data(), literal);
+        CopyLiteral(to, piece.literal.data(), literal);
         to += literal;
         if (piece.field == FieldNone)
             break;
