@@ -162,6 +162,14 @@ int32_t InstantOfFields(const TemplateReading &reading, int32_t choice, Moment *
         std::string text = TextAt(reading, *source);
         if (!ReadUnix(text.data(), text.size(), context, moment, message, size))
             return 0;
+        // Decimals asked for are cut towards zero: a time before 1970 (or within the last step
+        // before it) is first written at the far end of its step, -1.5 as -1.
+        int32_t decimals = reading.plan->tokens[(size_t)*source].decimals;
+        if (decimals >= 0 && decimals < 6 && moment->at.unixMicros <= 0) {
+            int64_t first = moment->at.unixMicros - PowerOfTen(6 - decimals) + 1;
+            int64_t calendarStart = ((int64_t)FirstCivilMjd - UnixEpochMjd) * MicrosPerDay;
+            moment->at = InstantOfUnix(context->leapTable(), first > calendarStart ? first : calendarStart);
+        }
         // POSIX counts an inserted second as the second after it: the first of the two is read.
         Instant before = InstantOfGps(context->leapTable(), moment->at.gpsMicros - MicrosPerSecond);
         if (choice == 0 && moment->at.hasGps && before.unixMicros == moment->at.unixMicros)

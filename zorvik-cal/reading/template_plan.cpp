@@ -65,6 +65,7 @@ static int32_t Tokens(const FormatTemplate &compiled, ReadPlan *plan, std::strin
     for (const TemplatePiece &piece : compiled.pieces) {
         ReadToken token;
         token.digitsAfter = 0;
+        token.decimals = OwnDecimals;
         if (!piece.literal.empty()) {
             token.kind = TokenLiteral;
             token.literal = piece.literal;
@@ -74,6 +75,7 @@ static int32_t Tokens(const FormatTemplate &compiled, ReadPlan *plan, std::strin
         if (piece.field == FieldNone)
             break;
         token.field = piece.field;
+        token.decimals = piece.decimals;
         token.literal.clear();
         if (!TokenOfField(piece.field, &token)) {
             *message = std::string("{") + FieldNameText(piece.field) + "} cannot be read back";

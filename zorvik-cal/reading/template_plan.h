@@ -29,6 +29,7 @@ struct ReadToken {
     int32_t nullable;         // the field is empty where it has no value (a week before its epoch)
     int32_t sign;             // a minus may come first
     int32_t digitsAfter;      // a field of no fixed width: the digits the fields after it in its run take
+    int32_t decimals;         // those the template asks for ({unix:.3}), or OwnDecimals
 };
 
 struct ReadPlan {

@@ -168,6 +168,12 @@ int32_t ReadThroughTemplate(const ReadPlan &plan, const char *text, size_t lengt
         if (!good)
             good = FirstDayThatHolds(reading, &start, sources, moment, unused, sizeof unused);
     }
+    // A Unix time within an inserted second names it and the second after: the finer clock may be
+    // in either.
+    for (int32_t choice = 0; !good && choice < TemplateChoices; choice++) {
+        if (MomentOfFields(reading, choice, &start, &sources, unused, sizeof unused))
+            good = FinerClockHolds(reading, &start, sources, moment, unused, sizeof unused);
+    }
     if (good)
         FileTexts(reading, &moment->file);
     int64_t dut1;

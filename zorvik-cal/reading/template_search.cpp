@@ -4,7 +4,9 @@
 #include "calendar/astro_scales.h"
 #include "calendar/civil.h"
 #include "calendar/label_steps.h"
+#include "zorvik-cal/reading/parts.h"
 #include "zorvik-cal/reading/template_verify.h"
+#include "zorvik-cal/reading/written_time.h"
 
 // Fields whose first moment lies before the calendar (a decimal year in GLONASST, three hours
 // ahead of UTC) still name the calendar's first instant when it writes them.
@@ -187,6 +189,50 @@ int32_t FirstDayThatHolds(const TemplateReading &reading, const Moment *start, c
         if (!RecordInScale(&candidate, context->scale, context->leapTable(), context->ut1, &record, message, size))
             return 0;
         if (VerifyFields(reading, all, &record, message, size)) {
+            *moment = candidate;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// An instant's place on GPS time, or on POSIX time before 1972.
+static int64_t PlaceOfInstant(const Instant &at)
+{
+    return at.hasGps ? at.gpsMicros : at.unixMicros - GpsZeroUnix * MicrosPerSecond;
+}
+
+int32_t FinerClockHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
+                        Moment *moment, char *message, size_t size)
+{
+    const InputContext *context = reading.context;
+    int32_t sec = FoundToken(reading, FieldSec), sod = FoundToken(reading, FieldSod);
+    Record first;
+    if (!start->instant || sources.instant < 0 || sources.spanMicros <= 1 || (sec < 0 && sod < 0) ||
+        !RecordInScale(start, context->scale, context->leapTable(), context->ut1, &first, message, size))
+        return 0;
+    const Decimal &clock = CaptureAt(reading, sod >= 0 ? sod : sec).number;
+    int64_t written = clock.whole * MicrosPerSecond + SecondFractionMicros(&clock);
+    int64_t dayStart = first.labels.count - first.microsOfDay + (first.labels.inserted ? MicrosPerSecond : 0);
+    // The clock read in the minute (or day, for seconds of day) of the start, then the next.
+    int64_t period = sod >= 0 ? MicrosPerDay : 60 * MicrosPerSecond;
+    int64_t base = sod >= 0 ? dayStart : dayStart + (first.hour * 3600 + first.minute * 60) * MicrosPerSecond;
+    int64_t end = PlaceOfInstant(start->at) + sources.spanMicros;
+    // A clock at hh:mm:60, or the second after it, may be within an inserted second: that first.
+    for (int32_t step = 0; step < 4; step++) {
+        int32_t next = step / 2, inserted = step % 2 == 0;
+        ScaleLabels labels = {base + next * period + written - (inserted ? MicrosPerSecond : 0), inserted};
+        Moment candidate;
+        Record record;
+        TemplateSources all = {-1, -1, -1, 0, 0};
+        if (!MomentOfLabels(context, context->scale, labels, &candidate, message, size))
+            continue;
+        int64_t place = PlaceOfInstant(candidate.at);
+        if (place < PlaceOfInstant(start->at) || place >= end)
+            continue;
+        candidate.fractionDigits = start->fractionDigits;
+        if (RecordInScale(&candidate, context->scale, context->leapTable(), context->ut1, &record, message, size) &&
+            VerifyFields(reading, all, &record, message, size)) {
             *moment = candidate;
             return 1;
         }

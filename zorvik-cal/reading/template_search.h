@@ -30,4 +30,10 @@ int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *sta
 int32_t FirstDayThatHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
                           Moment *moment, char *message, size_t size);
 
+// A field that names the instant whole but coarsely ({unix:.3}) beside a finer clock ({sec} to the
+// microsecond, {sod}): the first moment within the span the coarse field leaves where the clock
+// reads as written and every field holds.
+int32_t FinerClockHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
+                        Moment *moment, char *message, size_t size);
+
 #endif

@@ -120,7 +120,14 @@ static int64_t SpanOfSource(const TemplateReading &reading, int32_t token)
 {
     const Capture &c = CaptureAt(reading, token);
     switch (reading.plan->tokens[(size_t)token].field) {
-    case FieldUnix: case FieldGpsSow: return 1;
+    case FieldUnix: case FieldGpsSow: {   // all their decimals, or those asked for, cut towards zero
+        int32_t decimals = reading.plan->tokens[(size_t)token].decimals;
+        if (decimals < 0)
+            return 1;
+        // 0 is written on either side of 1970: from the step before it to the one after.
+        int32_t zero = c.number.whole == 0 && c.number.fraction == 0;
+        return zero ? 2 * DecimalStep(decimals) - 1 : DecimalStep(decimals);
+    }
     case FieldIso: {
         std::string text = TextAt(reading, token);
         size_t point = text.find('.');

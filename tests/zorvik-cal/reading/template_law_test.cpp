@@ -45,6 +45,8 @@ static std::vector<std::string> Templates(void)
         // Decimals asked for: more than six of a day or year, fewer, and the same field twice.
         "{jd:.9}", "{mjd:.10} {year}", "{decyear:.13}", "{decyear:.2}", "{jd:.5} {jd}", "{mjd:.3}", "{unix:.2}",
         "{year}-{doy:03}T{hour:02}:{minute:02}:{sec:.3}", "{gpsweek}:{gpssow:.1}", "{jd:.1}",
+        // A coarse count of the instant beside a finer clock, which pins it within the count's step.
+        "{sec} {unix:.3}", "{sod} {unix:.0}", "{sec} {gpsweek}:{gpssow:.1}", "{unix:.0}",
     };
     templates.insert(templates.end(), others, others + sizeof others / sizeof others[0]);
     return templates;
