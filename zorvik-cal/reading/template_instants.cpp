@@ -152,54 +152,118 @@ int64_t FullWeek(const TemplateReading &reading, int32_t day)
     return NearestFullGpsWeek((int32_t)WholeAt(reading, week10), day, reading.context->nearMjd);
 }
 
-// The fields that name an instant whole.  1 with *source set and the moment or a message, 0 with
-// *source -1 when none read a value.
-int32_t InstantOfFields(const TemplateReading &reading, int32_t choice, Moment *moment, int32_t *source,
+// 10^(6 - digits) microseconds: the last decimal written, at most six.
+static int64_t DecimalStep(int32_t digits)
+{
+    int64_t step = MicrosPerSecond;
+    for (int32_t i = 0; i < digits && i < 6; i++)
+        step /= 10;
+    return step;
+}
+
+// The span of labels the source token cannot tell apart.
+int64_t SpanOfSource(const TemplateReading &reading, int32_t token)
+{
+    const Capture &c = CaptureAt(reading, token);
+    switch (reading.plan->tokens[(size_t)token].field) {
+    case FieldUnix: case FieldGpsSow: {   // all their decimals, or those asked for, cut towards zero
+        int32_t decimals = reading.plan->tokens[(size_t)token].decimals;
+        if (decimals < 0)
+            return 1;
+        // 0 is written on either side of 1970: from the step before it to the one after.
+        int32_t zero = c.number.whole == 0 && c.number.fraction == 0;
+        return zero ? 2 * DecimalStep(decimals) - 1 : DecimalStep(decimals);
+    }
+    case FieldIso: {
+        std::string text = TextAt(reading, token);
+        size_t point = text.find('.');
+        return DecimalStep(point == std::string::npos ? 0 : (int32_t)(text.size() - point - 1 - IsZone(text.back())));
+    }
+    case FieldMjd: case FieldJd: case FieldDecYear: {   // the last decimal of a day or year
+        int64_t units;
+        int32_t decimals;
+        int32_t year = c.number.whole < 1 || c.number.whole > 9999 ? 1 : (int32_t)c.number.whole;
+        int32_t ofYear = reading.plan->tokens[(size_t)token].field == FieldDecYear;
+        int64_t length = ofYear ? DaysInCivilYear(year) * MicrosPerDay : MicrosPerDay;
+        if (!CaptureUnits(c, ofYear ? MostYearDecimals : MostDayDecimals, &units, &decimals))
+            return length / 1000000;
+        return (length + PowerOfTen(decimals) - 1) / PowerOfTen(decimals);
+    }
+    case FieldHour: case FieldSession: return 3600 * MicrosPerSecond;
+    case FieldQuarter: return 900 * MicrosPerSecond;
+    case FieldMinute: return 60 * MicrosPerSecond;
+    case FieldSec: case FieldSod: return DecimalStep(c.number.fractionDigits);
+    default: return MicrosPerSecond;   // {second}, {sinex}
+    }
+}
+
+// {unix}: POSIX counts an inserted second as the second after it, and choice 0 reads the first.
+static int32_t UnixTimeInstant(const TemplateReading &reading, int32_t token, int32_t choice, Moment *moment,
                                char *message, size_t size)
 {
     const InputContext *context = reading.context;
-    if ((*source = FoundToken(reading, FieldUnix)) >= 0) {
-        std::string text = TextAt(reading, *source);
-        if (!ReadUnix(text.data(), text.size(), context, moment, message, size))
-            return 0;
-        // Decimals asked for are cut towards zero: a time before 1970 (or within the last step
-        // before it) is first written at the far end of its step, -1.5 as -1.
-        int32_t decimals = reading.plan->tokens[(size_t)*source].decimals;
-        if (decimals >= 0 && decimals < 6 && moment->at.unixMicros <= 0) {
-            int64_t first = moment->at.unixMicros - PowerOfTen(6 - decimals) + 1;
-            int64_t calendarStart = ((int64_t)FirstCivilMjd - UnixEpochMjd) * MicrosPerDay;
-            moment->at = InstantOfUnix(context->leapTable(), first > calendarStart ? first : calendarStart);
-        }
-        // POSIX counts an inserted second as the second after it: the first of the two is read.
-        Instant before = InstantOfGps(context->leapTable(), moment->at.gpsMicros - MicrosPerSecond);
-        if (choice == 0 && moment->at.hasGps && before.unixMicros == moment->at.unixMicros)
-            moment->at = before;
-        return 1;
+    std::string text = TextAt(reading, token);
+    if (!ReadUnix(text.data(), text.size(), context, moment, message, size))
+        return 0;
+    // Decimals asked for are cut towards zero: a time before 1970 (or within the last step
+    // before it) is first written at the far end of its step, -1.5 as -1.
+    int32_t decimals = reading.plan->tokens[(size_t)token].decimals;
+    if (decimals >= 0 && decimals < 6 && moment->at.unixMicros <= 0) {
+        int64_t first = moment->at.unixMicros - PowerOfTen(6 - decimals) + 1;
+        int64_t calendarStart = ((int64_t)FirstCivilMjd - UnixEpochMjd) * MicrosPerDay;
+        moment->at = InstantOfUnix(context->leapTable(), first > calendarStart ? first : calendarStart);
     }
-    int32_t sow = FoundToken(reading, FieldGpsSow);
-    int64_t week = sow >= 0 ? FullWeek(reading, (int32_t)(WholeAt(reading, sow) / 86400 % 7)) : -1;
-    if (week >= 0) {
-        *source = sow;
-        std::string text = std::to_string(week) + ":" + TextAt(reading, sow);
+    Instant before = InstantOfGps(context->leapTable(), moment->at.gpsMicros - MicrosPerSecond);
+    if (choice == 0 && moment->at.hasGps && before.unixMicros == moment->at.unixMicros)
+        moment->at = before;
+    return 1;
+}
+
+// The fields that name an instant whole, each with its token or -1: a GPS week's seconds only
+// with the week, a day count only with a fraction, a JD only where it is no date's.
+static void WholeInstantSources(const TemplateReading &reading, int32_t tokens[7])
+{
+    static const FieldName fields[7] = {FieldUnix, FieldGpsSow, FieldIso, FieldSinex, FieldMjd, FieldJd, FieldDecYear};
+    for (int32_t i = 0; i < 7; i++)
+        tokens[i] = FoundToken(reading, fields[i]);
+    if (tokens[1] >= 0 && FullWeek(reading, (int32_t)(WholeAt(reading, tokens[1]) / 86400 % 7)) < 0)
+        tokens[1] = -1;
+    if (tokens[4] >= 0 && !CaptureAt(reading, tokens[4]).number.hasPoint)
+        tokens[4] = -1;
+    if (tokens[5] >= 0 && IsJulianDate(CaptureAt(reading, tokens[5]).number))
+        tokens[5] = -1;
+}
+
+// The fields that name an instant whole: the finest of them where several do ({gpssow} beside a
+// {unix:.1}), the first in the order above where they are as fine.  1 with *source set and the
+// moment or a message, 0 with *source -1 when none read a value.
+int32_t InstantOfFields(const TemplateReading &reading, int32_t choice, Moment *moment, int32_t *source,
+                        char *message, size_t size)
+{
+    const InputContext *context = reading.context;
+    int32_t tokens[7], pick = -1;
+    WholeInstantSources(reading, tokens);
+    for (int32_t i = 0; i < 7; i++) {
+        if (tokens[i] >= 0 && (pick < 0 || SpanOfSource(reading, tokens[i]) < SpanOfSource(reading, tokens[pick])))
+            pick = i;
+    }
+    *source = pick >= 0 ? tokens[pick] : -1;
+    switch (pick) {
+    case 0: return UnixTimeInstant(reading, *source, choice, moment, message, size);
+    case 1: {
+        int64_t week = FullWeek(reading, (int32_t)(WholeAt(reading, *source) / 86400 % 7));
+        std::string text = std::to_string(week) + ":" + TextAt(reading, *source);
         return ReadGpsTime(text.data(), text.size(), context, moment, message, size);
     }
-    if ((*source = FoundToken(reading, FieldIso)) >= 0) {
+    case 2: {
         std::string text = TextAt(reading, *source);
         if (!IsZone(text.back()))   // {iso} writes the labels of the scale, with Z only for UTC
             text += std::string(" ") + ScaleName(context->scale);
         return ReadIsoDateTime(text.data(), text.size(), context, moment, message, size);
     }
-    if ((*source = FoundToken(reading, FieldSinex)) >= 0)
-        return SinexInstant(reading, CaptureAt(reading, *source), choice, moment, message, size);
-    // A date's MJD is whole and its JD ends in .5; an instant's have decimals ({jd} six).
-    *source = FoundToken(reading, FieldMjd);
-    if (*source >= 0 && CaptureAt(reading, *source).number.hasPoint)
-        return DayCountInstant(reading, *source, 0, moment, message, size);
-    *source = FoundToken(reading, FieldJd);
-    if (*source >= 0 && !IsJulianDate(CaptureAt(reading, *source).number))
-        return DayCountInstant(reading, *source, 1, moment, message, size);
-    if ((*source = FoundToken(reading, FieldDecYear)) >= 0)
-        return DecimalYearInstant(reading, *source, moment, message, size);
-    *source = -1;
-    return 0;
+    case 3: return SinexInstant(reading, CaptureAt(reading, *source), choice, moment, message, size);
+    case 4: case 5: return DayCountInstant(reading, *source, pick == 5, moment, message, size);
+    case 6: return DecimalYearInstant(reading, *source, moment, message, size);
+    default: return 0;
+    }
 }

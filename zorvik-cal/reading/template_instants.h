@@ -25,6 +25,10 @@ int32_t InstantOfClock(const TemplateReading &reading, int32_t fromSecondsOfDay,
 // The GPS week of {gpsweek}, or of {gpsweek10} near the context's day; -1 when neither read one.
 int64_t FullWeek(const TemplateReading &reading, int32_t day);
 
+// The span of labels the source token cannot tell apart: 1 us for {unix}, a second for {sinex},
+// the last decimal asked for ({unix:.3}: 1 ms).
+int64_t SpanOfSource(const TemplateReading &reading, int32_t token);
+
 // 1 with *source set and the moment or a message, 0 with *source -1 when no field that names an
 // instant whole read a value.  Choice 0 reads a Unix time within an inserted second as that second.
 int32_t InstantOfFields(const TemplateReading &reading, int32_t choice, Moment *moment, int32_t *source,

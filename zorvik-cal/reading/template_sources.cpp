@@ -106,51 +106,6 @@ static int32_t ClockOfFields(const TemplateReading &reading, WrittenTime *t, int
     return 1;
 }
 
-// 10^(6 - digits) microseconds: the last decimal written, at most six.
-static int64_t DecimalStep(int32_t digits)
-{
-    int64_t step = MicrosPerSecond;
-    for (int32_t i = 0; i < digits && i < 6; i++)
-        step /= 10;
-    return step;
-}
-
-// The span of labels the source token cannot tell apart.
-static int64_t SpanOfSource(const TemplateReading &reading, int32_t token)
-{
-    const Capture &c = CaptureAt(reading, token);
-    switch (reading.plan->tokens[(size_t)token].field) {
-    case FieldUnix: case FieldGpsSow: {   // all their decimals, or those asked for, cut towards zero
-        int32_t decimals = reading.plan->tokens[(size_t)token].decimals;
-        if (decimals < 0)
-            return 1;
-        // 0 is written on either side of 1970: from the step before it to the one after.
-        int32_t zero = c.number.whole == 0 && c.number.fraction == 0;
-        return zero ? 2 * DecimalStep(decimals) - 1 : DecimalStep(decimals);
-    }
-    case FieldIso: {
-        std::string text = TextAt(reading, token);
-        size_t point = text.find('.');
-        return DecimalStep(point == std::string::npos ? 0 : (int32_t)(text.size() - point - 1 - IsZone(text.back())));
-    }
-    case FieldMjd: case FieldJd: case FieldDecYear: {   // the last decimal of a day or year
-        int64_t units;
-        int32_t decimals;
-        int32_t year = c.number.whole < 1 || c.number.whole > 9999 ? 1 : (int32_t)c.number.whole;
-        int32_t ofYear = reading.plan->tokens[(size_t)token].field == FieldDecYear;
-        int64_t length = ofYear ? DaysInCivilYear(year) * MicrosPerDay : MicrosPerDay;
-        if (!CaptureUnits(c, ofYear ? MostYearDecimals : MostDayDecimals, &units, &decimals))
-            return length / 1000000;
-        return (length + PowerOfTen(decimals) - 1) / PowerOfTen(decimals);
-    }
-    case FieldHour: case FieldSession: return 3600 * MicrosPerSecond;
-    case FieldQuarter: return 900 * MicrosPerSecond;
-    case FieldMinute: return 60 * MicrosPerSecond;
-    case FieldSec: case FieldSod: return DecimalStep(c.number.fractionDigits);
-    default: return MicrosPerSecond;   // {second}, {sinex}
-    }
-}
-
 int32_t DaysOfDateSource(const TemplateReading &reading, const TemplateSources &sources, const Record *first)
 {
     if (sources.instant >= 0 || sources.date < 0)
