@@ -5,6 +5,7 @@
 #include "calendar/civil.h"
 #include "calendar/label_steps.h"
 #include "zorvik-cal/reading/parts.h"
+#include "zorvik-cal/reading/template_instants.h"
 #include "zorvik-cal/reading/template_verify.h"
 #include "zorvik-cal/reading/written_time.h"
 
@@ -105,6 +106,9 @@ int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *
         }
         have = 1;
     }
+    // The decimals its seconds are written with are those of the whole template, not of one group.
+    if (have && latest.instant)
+        latest.fractionDigits = FractionDigitsRead(reading);
     Record record;
     TemplateSources unnamed = {-1, -1, -1, 0, 0};
     const InputContext *context = reading.context;
