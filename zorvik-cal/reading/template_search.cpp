@@ -217,22 +217,22 @@ int32_t FinerClockHolds(const TemplateReading &reading, const Moment *start, con
         return 0;
     const Decimal &clock = CaptureAt(reading, sod >= 0 ? sod : sec).number;
     int64_t written = clock.whole * MicrosPerSecond + SecondFractionMicros(&clock);
-    int64_t dayStart = first.labels.count - first.microsOfDay + (first.labels.inserted ? MicrosPerSecond : 0);
+    int64_t dayStart = first.labels.count - first.microsOfDay;
     // The clock read in the minute (or day, for seconds of day) of the start, then the next.
     int64_t period = sod >= 0 ? MicrosPerDay : 60 * MicrosPerSecond;
     int64_t base = sod >= 0 ? dayStart : dayStart + (first.hour * 3600 + first.minute * 60) * MicrosPerSecond;
-    int64_t end = PlaceOfInstant(start->at) + sources.spanMicros;
     // A clock at hh:mm:60, or the second after it, may be within an inserted second: that first.
     for (int32_t step = 0; step < 4; step++) {
         int32_t next = step / 2, inserted = step % 2 == 0;
-        ScaleLabels labels = {base + next * period + written - (inserted ? MicrosPerSecond : 0), inserted};
+        ScaleLabels labels = {base + next * period + written, inserted};   // 23:59:60 counts as 24:00:00
         Moment candidate;
         Record record;
         TemplateSources all = {-1, -1, -1, 0, 0};
         if (!MomentOfLabels(context, context->scale, labels, &candidate, message, size))
             continue;
-        int64_t place = PlaceOfInstant(candidate.at);
-        if (place < PlaceOfInstant(start->at) || place >= end)
+        // Every field is checked there, the coarse one too, whose span may reach over an
+        // inserted second ({mjd} holds its last millionth through 23:59:60).
+        if (PlaceOfInstant(candidate.at) < PlaceOfInstant(start->at))
             continue;
         candidate.fractionDigits = start->fractionDigits;
         if (RecordInScale(&candidate, context->scale, context->leapTable(), context->ut1, &record, message, size) &&

@@ -47,7 +47,7 @@ static std::vector<std::string> Templates(void)
         "{year}-{doy:03}T{hour:02}:{minute:02}:{sec:.3}", "{gpsweek}:{gpssow:.1}", "{jd:.1}",
         // A coarse count of the instant beside a finer clock, which pins it within the count's step.
         "{sec} {unix:.3}", "{sod} {unix:.0}", "{sec} {gpsweek}:{gpssow:.1}", "{unix:.0}",
-        "{gpsweek}:{gpssow} {unix:.1}", "{unix:.1} {year}-{doy:03} {sod} {jd}",
+        "{gpsweek}:{gpssow} {unix:.1}", "{unix:.1} {year}-{doy:03} {sod} {jd}", "{unix:.0} {mjd} {sod}",
     };
     templates.insert(templates.end(), others, others + sizeof others / sizeof others[0]);
     return templates;
