@@ -31,8 +31,8 @@ int32_t FirstDayThatHolds(const TemplateReading &reading, const Moment *start, c
                           Moment *moment, char *message, size_t size);
 
 // A field that names the instant whole but coarsely ({unix:.3}) beside a finer clock ({sec} to the
-// microsecond, {sod}): the first moment within the span the coarse field leaves where the clock
-// reads as written and every field holds.
+// microsecond, {sod}): the first moment from the coarse field's first instant on, in its minute or
+// day or the next, where the clock reads as written and every field holds.
 int32_t FinerClockHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
                         Moment *moment, char *message, size_t size);
 
