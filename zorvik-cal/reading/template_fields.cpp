@@ -11,6 +11,18 @@ static size_t DecimalsWritten(const Capture &c)
     return 0;
 }
 
+// The decimals a token says: those asked for; of seconds and Unix time without, all there are
+// (trailing zeros are left off); else those written.
+static size_t Fineness(const ReadToken &token, const Capture &c)
+{
+    if (token.decimals >= 0)
+        return (size_t)token.decimals;
+    switch (token.field) {
+    case FieldUnix: case FieldGpsSow: case FieldSec: case FieldSod: return 6;
+    default: return DecimalsWritten(c);
+    }
+}
+
 int32_t FoundToken(const TemplateReading &reading, FieldName field)
 {
     const std::vector<ReadToken> &tokens = reading.plan->tokens;
@@ -18,10 +30,10 @@ int32_t FoundToken(const TemplateReading &reading, FieldName field)
     size_t most = 0;
     for (size_t i = 0; i < tokens.size(); i++) {
         const Capture &c = (*reading.captures)[i];
-        if (tokens[i].field != field || !c.present || (found >= 0 && DecimalsWritten(c) <= most))
+        if (tokens[i].field != field || !c.present || (found >= 0 && Fineness(tokens[i], c) <= most))
             continue;
         found = (int32_t)i;
-        most = DecimalsWritten(c);
+        most = Fineness(tokens[i], c);
     }
     return found;
 }

@@ -64,7 +64,10 @@ static int32_t InGroup(FieldName field, const SourceGroup &group)
     return 0;
 }
 
-int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size)
+// With one choice for every group (a Unix time within an inserted second: that second, then the
+// one after).
+static int32_t LatestSourceOfChoice(const TemplateReading &reading, int32_t choice, Moment *moment, char *message,
+                                    size_t size)
 {
     const FieldName none = FieldNone;
     static const SourceGroup groups[] = {
@@ -95,7 +98,7 @@ int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *
         TemplateReading part = {&alone, &captures, &nearOthers};
         Moment named;
         TemplateSources sources;
-        if (!own || !MomentOfFields(part, 0, &named, &sources, message, size))
+        if (!own || !MomentOfFields(part, choice, &named, &sources, message, size))
             continue;
         if (!have || Place(reading, &named) > Place(reading, &latest))
             latest = named;
@@ -117,6 +120,15 @@ int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *
         return 0;
     *moment = latest;
     return 1;
+}
+
+int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size)
+{
+    int32_t good = LatestSourceOfChoice(reading, 0, moment, message, size);
+    char unused[256];
+    for (int32_t choice = 1; !good && choice < TemplateChoices; choice++)
+        good = LatestSourceOfChoice(reading, choice, moment, unused, sizeof unused);
+    return good;
 }
 
 // The first of the midnights after gps, or INT64_MAX.

@@ -48,6 +48,7 @@ static std::vector<std::string> Templates(void)
         // A coarse count of the instant beside a finer clock, which pins it within the count's step.
         "{sec} {unix:.3}", "{sod} {unix:.0}", "{sec} {gpsweek}:{gpssow:.1}", "{unix:.0}",
         "{gpsweek}:{gpssow} {unix:.1}", "{unix:.1} {year}-{doy:03} {sod} {jd}", "{unix:.0} {mjd} {sod}",
+        "{unix:.2} {jd:.7}", "{unix} {unix:.2} {jd:.7}",
     };
     templates.insert(templates.end(), others, others + sizeof others / sizeof others[0]);
     return templates;
