@@ -53,6 +53,9 @@ int32_t CaptureUnits(const Capture &c, int32_t most, int64_t *units, int32_t *de
             return 0;
         if (point && *decimals == most)
             continue;
+        // A padded field's leading zeros ({jd:015}) say nothing.
+        if (value == 0 && !point && c.text[i] == '0')
+            continue;
         if (++digits > 18)
             return 0;
         value = value * 10 + (c.text[i] - '0');

@@ -15,6 +15,14 @@
 // offset may add decimals ({unix} 1797083033.816 in TT is 13:45:03 TT).
 int32_t FractionDigitsRead(const TemplateReading &reading)
 {
+    // Seconds written with the moment's own decimals ({sec}, {sod} without :.N) say them exactly,
+    // whatever another field of seconds was asked to write ({sec:.6} beside {sec}).
+    for (size_t i = 0; i < reading.plan->tokens.size(); i++) {
+        const ReadToken &token = reading.plan->tokens[i];
+        const Capture &capture = (*reading.captures)[i];
+        if ((token.field == FieldSec || token.field == FieldSod) && token.decimals == OwnDecimals && capture.present)
+            return capture.number.fractionDigits < 6 ? capture.number.fractionDigits : 6;
+    }
     static const FieldName seconds[] = {FieldSec, FieldSod, FieldUnix, FieldGpsSow};
     int32_t ownClock = FoundToken(reading, FieldSec) >= 0 || FoundToken(reading, FieldSod) >= 0 ||
                        FoundToken(reading, FieldIso) >= 0;

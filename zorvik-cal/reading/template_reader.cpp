@@ -9,6 +9,7 @@
 #include "calendar/file_names.h"
 #include "calendar/label_steps.h"
 #include "zorvik-cal/reading/parts.h"
+#include "zorvik-cal/reading/template_clock_search.h"
 #include "zorvik-cal/reading/template_search.h"
 #include "zorvik-cal/reading/template_sources.h"
 #include "zorvik-cal/reading/template_verify.h"
@@ -145,6 +146,46 @@ static int32_t CheckedMoment(const TemplateReading &reading, int32_t choice, Mom
            VerifyFields(reading, *sources, &record, message, size);
 }
 
+// Where the finest fields' first reading disagrees with the others, each way of finding a moment
+// where all hold may find one, and a later choice of a Unix time within an inserted second may hold
+// where an earlier one holds only from a moment within the span it leaves open: the earliest wins.
+static int32_t EarliestThatHolds(const TemplateReading &reading, int32_t beforeCalendar, Moment *moment)
+{
+    char unused[256];
+    int32_t have = 0;
+    Moment found;
+    TemplateSources sources;
+    auto keep = [&](int32_t good) {
+        if (good && (!have || MomentPlace(reading, &found) < MomentPlace(reading, moment)))
+            *moment = found;
+        have |= good;
+    };
+    for (int32_t choice = 1; choice < TemplateChoices; choice++)
+        keep(CheckedMoment(reading, choice, &found, &sources, unused, sizeof unused));
+    if (beforeCalendar)
+        keep(CalendarStartHolds(reading, &found, unused, sizeof unused));
+    keep(LatestSourceHolds(reading, &found, unused, sizeof unused));
+    Moment start;
+    // Groups of fields that disagree as read ({year} beside a GPS week) may all hold from a
+    // midnight of GPS or BeiDou time within the latest one's first day.
+    if (HasClockChecks(*reading.plan) && LatestOfGroups(reading, 0, &start, unused, sizeof unused))
+        keep(FirstMidnightThatHolds(reading, &start, MicrosPerDay, &found, unused, sizeof unused));
+    if (MomentOfFields(reading, 0, &start, &sources, unused, sizeof unused)) {
+        if (HasClockChecks(*reading.plan))
+            keep(FirstMidnightThatHolds(reading, &start, sources.spanMicros, &found, unused, sizeof unused));
+        keep(FirstDayThatHolds(reading, &start, sources, &found, unused, sizeof unused));
+    }
+    // A Unix time within an inserted second names it and the second after: the finer clock may be
+    // in either.
+    for (int32_t choice = 0; choice < TemplateChoices; choice++) {
+        if (!MomentOfFields(reading, choice, &start, &sources, unused, sizeof unused))
+            continue;
+        keep(FinerClockHolds(reading, &start, sources, &found, unused, sizeof unused));
+        keep(FirstTurnThatHolds(reading, &start, sources, &found, unused, sizeof unused));
+    }
+    return have;
+}
+
 int32_t ReadThroughTemplate(const ReadPlan &plan, const char *text, size_t length, const InputContext *context,
                             Moment *moment, char *message, size_t size)
 {
@@ -154,26 +195,8 @@ int32_t ReadThroughTemplate(const ReadPlan &plan, const char *text, size_t lengt
     TemplateReading reading = {&plan, &captures, context};
     TemplateSources sources;
     int32_t good = CheckedMoment(reading, 0, moment, &sources, message, size);
-    char unused[256];
-    for (int32_t choice = 1; !good && choice < TemplateChoices; choice++)
-        good = CheckedMoment(reading, choice, moment, &sources, unused, sizeof unused);
-    if (!good && strcmp(message, "before 0001-01-01") == 0)
-        good = CalendarStartHolds(reading, moment, unused, sizeof unused);
     if (!good)
-        good = LatestSourceHolds(reading, moment, unused, sizeof unused);
-    Moment start;
-    if (!good && MomentOfFields(reading, 0, &start, &sources, unused, sizeof unused)) {
-        if (HasClockChecks(plan))
-            good = FirstMidnightThatHolds(reading, &start, sources.spanMicros, moment, unused, sizeof unused);
-        if (!good)
-            good = FirstDayThatHolds(reading, &start, sources, moment, unused, sizeof unused);
-    }
-    // A Unix time within an inserted second names it and the second after: the finer clock may be
-    // in either.
-    for (int32_t choice = 0; !good && choice < TemplateChoices; choice++) {
-        if (MomentOfFields(reading, choice, &start, &sources, unused, sizeof unused))
-            good = FinerClockHolds(reading, &start, sources, moment, unused, sizeof unused);
-    }
+        good = EarliestThatHolds(reading, strcmp(message, "before 0001-01-01") == 0, moment);
     if (good)
         FileTexts(reading, &moment->file);
     int64_t dut1;

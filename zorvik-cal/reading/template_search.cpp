@@ -29,9 +29,8 @@ int32_t CalendarStartHolds(const TemplateReading &reading, Moment *moment, char 
     return 1;
 }
 
-// An instant's place on one line: GPS time where there is one (it counts the inserted seconds),
-// POSIX time before 1972.
-static int64_t Place(const TemplateReading &reading, const Moment *moment)
+// GPS time where there is one (it counts the inserted seconds), POSIX time before 1972.
+int64_t MomentPlace(const TemplateReading &reading, const Moment *moment)
 {
     Instant at = moment->at;
     const InputContext *context = reading.context;
@@ -64,10 +63,20 @@ static int32_t InGroup(FieldName field, const SourceGroup &group)
     return 0;
 }
 
-// With one choice for every group (a Unix time within an inserted second: that second, then the
-// one after).
-static int32_t LatestSourceOfChoice(const TemplateReading &reading, int32_t choice, Moment *moment, char *message,
-                                    size_t size)
+// 1 when a field read names an instant or a time of day.
+static int32_t NamesInstantOrClock(const TemplateReading &reading)
+{
+    static const FieldName fields[] = {FieldUnix, FieldGpsSow, FieldIso, FieldSinex, FieldMjd, FieldJd, FieldDecYear,
+                                       FieldHour, FieldSession, FieldMinute, FieldQuarter, FieldSecond, FieldSec,
+                                       FieldSod};
+    for (FieldName field : fields) {
+        if (FoundToken(reading, field) >= 0)
+            return 1;
+    }
+    return 0;
+}
+
+int32_t LatestOfGroups(const TemplateReading &reading, int32_t choice, Moment *moment, char *message, size_t size)
 {
     const FieldName none = FieldNone;
     static const SourceGroup groups[] = {
@@ -81,7 +90,17 @@ static int32_t LatestSourceOfChoice(const TemplateReading &reading, int32_t choi
     int32_t have = 0;
     // A 10-bit GPS week is the one nearest the day the other fields name, where they name one.
     InputContext nearOthers = *reading.context;
-    for (const SourceGroup &group : groups) {
+    int32_t ofInstant = NamesInstantOrClock(reading);
+    for (const SourceGroup &listed : groups) {
+        // Beside fields of an instant, a GPS week and day are GPS time's date, whatever the scale:
+        // they start at its midnight, and the scale's clock fields do not go with them.
+        SourceGroup group = listed;
+        InputContext inGps = nearOthers;
+        int32_t gpsDate = ofInstant && group.fields[0] == FieldGpsWeek && group.withClock && inGps.scale != ScaleGpst;
+        if (gpsDate) {
+            group.withClock = 0;
+            inGps.scale = ScaleGpst;
+        }
         ReadPlan alone;
         std::vector<Capture> captures;
         int32_t own = 0;   // a field of the group itself read a value
@@ -95,12 +114,20 @@ static int32_t LatestSourceOfChoice(const TemplateReading &reading, int32_t choi
             own |= in == 1 && captures.back().present &&
                     (group.withClock || reading.plan->tokens[i].field == group.fields[0]);
         }
-        TemplateReading part = {&alone, &captures, &nearOthers};
+        TemplateReading part = {&alone, &captures, gpsDate ? &inGps : &nearOthers};
         Moment named;
         TemplateSources sources;
         if (!own || !MomentOfFields(part, choice, &named, &sources, message, size))
             continue;
-        if (!have || Place(reading, &named) > Place(reading, &latest))
+        if (gpsDate && !named.instant) {
+            if (InstantOfScaleLabels(inGps.leapTable(), inGps.ut1, ScaleGpst, LabelsOfDay(named.mjd, 0), &named.at) !=
+                LabelsGood)
+                continue;
+            named.instant = 1;
+            named.hasCivil = 0;
+            named.fractionDigits = 0;
+        }
+        if (!have || MomentPlace(reading, &named) > MomentPlace(reading, &latest))
             latest = named;
         if (!have) {
             Record day;
@@ -112,10 +139,21 @@ static int32_t LatestSourceOfChoice(const TemplateReading &reading, int32_t choi
     // The decimals its seconds are written with are those of the whole template, not of one group.
     if (have && latest.instant)
         latest.fractionDigits = FractionDigitsRead(reading);
+    *moment = latest;
+    return have;
+}
+
+// With one choice for every group (a Unix time within an inserted second: that second, then the
+// one after).
+static int32_t LatestSourceOfChoice(const TemplateReading &reading, int32_t choice, Moment *moment, char *message,
+                                    size_t size)
+{
+    Moment latest;
     Record record;
     TemplateSources unnamed = {-1, -1, -1, 0, 0};
     const InputContext *context = reading.context;
-    if (!have || !RecordInScale(&latest, context->scale, context->leapTable(), context->ut1, &record, message, size) ||
+    if (!LatestOfGroups(reading, choice, &latest, message, size) ||
+        !RecordInScale(&latest, context->scale, context->leapTable(), context->ut1, &record, message, size) ||
         !VerifyFields(reading, unnamed, &record, message, size))
         return 0;
     *moment = latest;
@@ -126,8 +164,14 @@ int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *
 {
     int32_t good = LatestSourceOfChoice(reading, 0, moment, message, size);
     char unused[256];
-    for (int32_t choice = 1; !good && choice < TemplateChoices; choice++)
-        good = LatestSourceOfChoice(reading, choice, moment, unused, sizeof unused);
+    for (int32_t choice = 1; choice < TemplateChoices; choice++) {
+        Moment other;
+        if (!LatestSourceOfChoice(reading, choice, &other, unused, sizeof unused))
+            continue;
+        if (!good || MomentPlace(reading, &other) < MomentPlace(reading, moment))
+            *moment = other;
+        good = 1;
+    }
     return good;
 }
 
@@ -205,50 +249,6 @@ int32_t FirstDayThatHolds(const TemplateReading &reading, const Moment *start, c
         if (!RecordInScale(&candidate, context->scale, context->leapTable(), context->ut1, &record, message, size))
             return 0;
         if (VerifyFields(reading, all, &record, message, size)) {
-            *moment = candidate;
-            return 1;
-        }
-    }
-    return 0;
-}
-
-// An instant's place on GPS time, or on POSIX time before 1972.
-static int64_t PlaceOfInstant(const Instant &at)
-{
-    return at.hasGps ? at.gpsMicros : at.unixMicros - GpsZeroUnix * MicrosPerSecond;
-}
-
-int32_t FinerClockHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
-                        Moment *moment, char *message, size_t size)
-{
-    const InputContext *context = reading.context;
-    int32_t sec = FoundToken(reading, FieldSec), sod = FoundToken(reading, FieldSod);
-    Record first;
-    if (!start->instant || sources.instant < 0 || sources.spanMicros <= 1 || (sec < 0 && sod < 0) ||
-        !RecordInScale(start, context->scale, context->leapTable(), context->ut1, &first, message, size))
-        return 0;
-    const Decimal &clock = CaptureAt(reading, sod >= 0 ? sod : sec).number;
-    int64_t written = clock.whole * MicrosPerSecond + SecondFractionMicros(&clock);
-    int64_t dayStart = first.labels.count - first.microsOfDay;
-    // The clock read in the minute (or day, for seconds of day) of the start, then the next.
-    int64_t period = sod >= 0 ? MicrosPerDay : 60 * MicrosPerSecond;
-    int64_t base = sod >= 0 ? dayStart : dayStart + (first.hour * 3600 + first.minute * 60) * MicrosPerSecond;
-    // A clock at hh:mm:60, or the second after it, may be within an inserted second: that first.
-    for (int32_t step = 0; step < 4; step++) {
-        int32_t next = step / 2, inserted = step % 2 == 0;
-        ScaleLabels labels = {base + next * period + written, inserted};   // 23:59:60 counts as 24:00:00
-        Moment candidate;
-        Record record;
-        TemplateSources all = {-1, -1, -1, 0, 0};
-        if (!MomentOfLabels(context, context->scale, labels, &candidate, message, size))
-            continue;
-        // Every field is checked there, the coarse one too, whose span may reach over an
-        // inserted second ({mjd} holds its last millionth through 23:59:60).
-        if (PlaceOfInstant(candidate.at) < PlaceOfInstant(start->at))
-            continue;
-        candidate.fractionDigits = start->fractionDigits;
-        if (RecordInScale(&candidate, context->scale, context->leapTable(), context->ut1, &record, message, size) &&
-            VerifyFields(reading, all, &record, message, size)) {
             *moment = candidate;
             return 1;
         }

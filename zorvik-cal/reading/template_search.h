@@ -9,13 +9,18 @@
 #include "zorvik-cal/reading/template_sources.h"
 #include "zorvik-cal/record/record.h"
 
+// A moment's place on one line of time, to find the earliest of several.
+int64_t MomentPlace(const TemplateReading &reading, const Moment *moment);
+
 // The calendar's first instant, when every field holds there: fields whose first moment lies before
 // it (a decimal year in GLONASST, three hours ahead of UTC).
 int32_t CalendarStartHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size);
 
 // Groups of fields that each name a moment on their own grid ({sinex} to the second, {mjd} to the
 // millionth of a day, {year} to its first day, an ISO week to its Monday) cut it in different
-// places: the latest of their first moments, when every field holds there.
+// places: the latest of their first moments, when every field holds there.  LatestOfGroups gives
+// that moment (a choice for a Unix time within an inserted second) whether they hold or not.
+int32_t LatestOfGroups(const TemplateReading &reading, int32_t choice, Moment *moment, char *message, size_t size);
 int32_t LatestSourceHolds(const TemplateReading &reading, Moment *moment, char *message, size_t size);
 
 // The first midnight of GPS, BeiDou or UTC time within the span the fields leave open after start
@@ -29,11 +34,5 @@ int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *sta
 // straddles two months holds on one of its days only).
 int32_t FirstDayThatHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
                           Moment *moment, char *message, size_t size);
-
-// A field that names the instant whole but coarsely ({unix:.3}) beside a finer clock ({sec} to the
-// microsecond, {sod}): the first moment from the coarse field's first instant on, in its minute or
-// day or the next, where the clock reads as written and every field holds.
-int32_t FinerClockHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
-                        Moment *moment, char *message, size_t size);
 
 #endif

@@ -42,8 +42,10 @@ static int32_t Agrees(const ReadToken &token, const Capture &capture, const Reco
         return units == (ofYear ? DecimalYearInDecimals(record, decimals)
                          : token.field == FieldMjd ? MjdInDecimals(record, decimals) : JdInDecimals(record, decimals));
     int64_t magnitude = MagnitudeInMillionths(d);
+    // Unix time and GPS seconds of their own width write every decimal the moment has: exactly.
+    int32_t exact = (token.field == FieldUnix || token.field == FieldGpsSow) && token.decimals == OwnDecimals;
     int64_t cut = 1;
-    for (int32_t i = d.fractionDigits < 6 ? d.fractionDigits : 6; i < 6; i++)
+    for (int32_t i = d.fractionDigits < 6 && !exact ? d.fractionDigits : 6; i < 6; i++)
         cut *= 10;
     return magnitude >= 0 && (value < 0) == (d.negative && magnitude > 0) &&
            (value < 0 ? -value : value) / cut == magnitude / cut;

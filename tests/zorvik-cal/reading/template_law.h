@@ -55,7 +55,9 @@ inline std::string LawBreak(const FormatTemplate &compiled, const ReadPlan &plan
         return "'" + text + "' reads back as '" + LawText(compiled, &back) + "'";
     ScaleLabels start = read.instant ? back.labels : LabelsOfDay(read.mjd, 0);
     if (CompareLabels(start, shown.labels) > 0)
-        return "'" + text + "' reads as a moment after the instant";
+        return "'" + text + "' reads as a moment after the instant (labels " + std::to_string(start.count) + "/" +
+               std::to_string(start.inserted) + " after " + std::to_string(shown.labels.count) + "/" +
+               std::to_string(shown.labels.inserted) + ")";
     Moment before = read;
     if (read.instant) {
         before.at = read.at.hasGps ? InstantOfGps(table, read.at.gpsMicros - 1)

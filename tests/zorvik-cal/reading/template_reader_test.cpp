@@ -101,6 +101,19 @@ TEST(TemplateReader, NamesAndDates)
         // A GPS week's day is GPS time's: at 23:59:50 UTC on Saturday it is already Sunday.
         {"{gpsweek} {gpsday} {hour:02}:{minute:02}:{second:02}", "2449 0 23:59:50", ScaleUtc, "2026-12-12T23:59:50Z"},
         {"{year}/{doy:03}/igs{gpsweek}{gpsday}.sp3", "2026/346/igs24490.sp3", ScaleUtc, "2026-12-12T23:59:42Z"},
+        // ... and starts at GPS midnight, within the inserted second before it.
+        {"{jd:.10} {gpsweek} {unix:.3}", "2457754.4999999999 1930 1483228800.250", ScaleUtc,
+         "2016-12-31T23:59:60.250Z"},
+        // TT's midnight falls within a Unix second: the day turns there.
+        {"{unix:.0} {day}", "1797119930 13", ScaleTt, "2026-12-13T00:00:00"},
+        // Unix time of its own width is exact, not a whole second's span.
+        {"{unix} {jd:.7}", "315532800 2444239.5002199", ScaleTai, "1980-01-01T00:00:19"},
+        // Seconds of their own width say the decimals the moment has, beside those of a set width.
+        {"{year}{doy:03}T{hour:02}{minute:02} {sec:.6} {sec}", "2026346T1345 5.000000 5", ScaleUtc,
+         "2026-12-12T13:45:05Z"},
+        // A BeiDou week still running at GPS midnight, beside a year that names only its first day.
+        {"{bdsweek} {gpsweek}{gpsday} {year}", "1092 24490 2026", ScaleGpst, "2026-12-13T00:00:00"},
+        {"{jd:020}", "00000000000002461387.000000", ScaleUtc, "2026-12-12T12:00:00Z"},   // padding's zeros
     };
     for (const Case &c : cases)
         EXPECT_EQ(Read(c.parse, c.input, c.scale), c.named) << c.parse << " reading " << c.input;
