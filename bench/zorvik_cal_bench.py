@@ -5,7 +5,9 @@ Usage: bench/zorvik_cal_bench.py [ZORVIK_CAL] [RUNS]   (default build/native/zor
 
 Makes the file of dates (a fixed pseudo-random sample of 1900 ... 2099), checks once that both
 programs give the same days of year, then times the two whole processes in turn, A B A B ..., and
-prints the median wall time of each and the ratio of the medians.
+prints the median wall time of each and the ratio of the medians.  date runs with -u: in UTC, as
+zorvik-cal reads dates, so that neither pays for a time zone the other does not; both write to
+/dev/null.
 """
 import datetime
 import os
@@ -29,7 +31,7 @@ with tempfile.TemporaryDirectory() as folder:
             f.write(datetime.date.fromordinal(first + rng.randrange(73049)).isoformat() + "\n")
 
     ours = [program, "-", "--format", "{doy} {mjd} {gpsweek}"]
-    theirs = ["date", "-f", dates, "+%j"]
+    theirs = ["date", "-u", "-f", dates, "+%j"]
 
     with open(dates) as stdin:
         doys = subprocess.run([program, "-", "--format", "{doy:03}"], stdin=stdin, capture_output=True,
@@ -51,6 +53,6 @@ with tempfile.TemporaryDirectory() as folder:
 
 print(f"zorvik-cal - --format '{{doy}} {{mjd}} {{gpsweek}}' < FILE : median {statistics.median(a) * 1000:.0f} ms "
       f"(min {min(a) * 1000:.0f}, max {max(a) * 1000:.0f})")
-print(f"date -f FILE +%j                                  : median {statistics.median(b) * 1000:.0f} ms "
+print(f"date -u -f FILE +%j                               : median {statistics.median(b) * 1000:.0f} ms "
       f"(min {min(b) * 1000:.0f}, max {max(b) * 1000:.0f})")
 print(f"ratio date / zorvik-cal: {statistics.median(b) / statistics.median(a):.1f} (goal: at least 15)")

@@ -4,10 +4,10 @@
 Usage: bench/zorvik_cal_times_bench.py [ZORVIK_CAL] [RUNS]   (default build/native/zorvik-cal/zorvik-cal, 5)
 
 1. A million ISO date-times from standard input to {year}{doy:03}{hour:02}{minute:02}, against GNU
-   `date -f FILE +%Y%j%H%M` (in UTC) on the same file; both outputs are checked to agree first.
-   Goal: at least 10 times as fast.
+   `date -u -f FILE +%Y%j%H%M` (in UTC, as zorvik-cal) on the same file, both writing to
+   /dev/null; both outputs are checked to agree first.  Goal: at least 20 times as fast.
 2. One year at one-second steps, 31,536,000 lines of {year}{doy:03}{hour:02}{minute:02}{second:02},
-   through a pipe to cat, against `seq 31536000` through the same pipe.  Goal: within 4 times.
+   through a pipe to cat, against `seq 31536000` through the same pipe.  Goal: within 2 times.
 3. The peak resident memory of the range for one day and for one year at one-second steps, as GNU
    time reports it.
 
@@ -70,13 +70,13 @@ with tempfile.TemporaryDirectory() as folder:
             t = first + datetime.timedelta(seconds=rng.randrange(60 * 365 * 86400))
             f.write(t.strftime("%Y-%m-%dT%H:%M:%SZ\n"))
     ours = f"'{program}' - --format '{{year}}{{doy:03}}{{hour:02}}{{minute:02}}' < '{times}'"
-    theirs = f"date -f '{times}' +%Y%j%H%M"
+    theirs = f"date -u -f '{times}' +%Y%j%H%M"
     out = subprocess.run(["bash", "-c", ours], env=env, capture_output=True, text=True, check=True).stdout
     if out != subprocess.run(["bash", "-c", theirs], env=env, capture_output=True, text=True, check=True).stdout:
         sys.exit("zorvik-cal and date disagree on the date-times")
     print("1. a million ISO date-times from standard input")
     compare("zorvik-cal - --format '{year}{doy:03}{hour:02}{minute:02}'", ours,
-            "date -f FILE +%Y%j%H%M", theirs, lambda a, b: f"date / zorvik-cal {b / a:.1f} (goal: at least 10)")
+            "date -u -f FILE +%Y%j%H%M", theirs, lambda a, b: f"date / zorvik-cal {b / a:.1f} (goal: at least 20)")
 
 lines = subprocess.run(["bash", "-c", f"'{program}' {quoted(YEAR)} | wc -l"], env=env, capture_output=True,
                        text=True, check=True).stdout.strip()
@@ -85,7 +85,7 @@ if lines != "31536000":
 print("2. one year at one-second steps (31,536,000 lines) through a pipe to cat")
 compare("zorvik-cal RANGE --step 1s --format ... | cat > /dev/null", f"'{program}' {quoted(YEAR)} | cat > /dev/null",
         "seq 31536000 | cat > /dev/null", "seq 31536000 | cat > /dev/null",
-        lambda a, b: f"zorvik-cal / seq {a / b:.2f} (goal: at most 4)")
+        lambda a, b: f"zorvik-cal / seq {a / b:.2f} (goal: at most 2)")
 
 print("3. peak resident memory of the range at one-second steps")
 day = ["2026-001T00:00Z..2026-001T23:59:59Z"] + YEAR[1:]

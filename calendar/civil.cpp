@@ -71,6 +71,25 @@ int32_t MjdOfYearDay(int32_t year, int32_t doy)
     return MjdOfCivil(year, 1, 1) + doy - 1;
 }
 
+// Counted from 1 March, as MjdOfCivil does, the months have a fixed length: the leap day is the
+// last day of that year.
+CivilDate CivilOfYearDay(int32_t year, int32_t doy)
+{
+    int32_t january = IsGregorianLeapYear(year) ? 60 : 59;   // days before 1 March
+    CivilDate date;
+    date.year = year;
+    if (doy <= january) {
+        date.month = doy <= 31 ? 1 : 2;
+        date.day = doy <= 31 ? doy : doy - 31;
+        return date;
+    }
+    uint32_t fromMarch = (uint32_t)(doy - january - 1);
+    uint32_t m = (5 * fromMarch + 2) / 153;
+    date.month = (int32_t)m + 3;
+    date.day = (int32_t)(fromMarch - (153 * m + 2) / 5 + 1);
+    return date;
+}
+
 // MJD 0, 17 November 1858, was a Wednesday.
 int32_t WeekdayOfMjd(int32_t mjd)
 {

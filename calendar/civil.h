@@ -29,6 +29,8 @@ CivilDate CivilOfMjd(int32_t mjd);
 int32_t DayOfYearOfCivil(int32_t year, int32_t month, int32_t day);
 int32_t DayOfYearOfMjd(int32_t mjd);
 int32_t MjdOfYearDay(int32_t year, int32_t doy);
+// The month and day of a day of year (checked by the caller), without the day count's divisions.
+CivilDate CivilOfYearDay(int32_t year, int32_t doy);
 
 // 0 = Sunday ... 6 = Saturday, for any MJD.
 int32_t WeekdayOfMjd(int32_t mjd);

@@ -2,7 +2,7 @@
 # Runs the fuzz targets for as long as one asks, one after the other, each from the corpus kept
 # from earlier runs together with its seeds.
 # Usage: scripts/fuzz.sh SECONDS [TARGET...]
-#   TARGET: line, template, leap_list, command_line (default: all four, SECONDS each)
+#   TARGET: line, template, leap_list, command_line, parse (default: all five, SECONDS each)
 # Under $ZORVIK_BUILD (default ./build), outside the repository:
 #   fuzz-corpus/TARGET/   the corpus it grows; the seeds in tests/fuzz/TARGET/ are read beside it
 #   fuzz-crashes/TARGET/  each input that crashed, hung or failed a check (crash-*, timeout-*, ...)
@@ -12,7 +12,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZORVIK_BUILD:-$top/build}
-all=(line template leap_list command_line)
+all=(line template leap_list command_line parse)
 
 usage() {
   echo "usage: scripts/fuzz.sh SECONDS [TARGET...]   (targets: ${all[*]})" >&2

@@ -32,7 +32,7 @@ _zorvik_cal()
     --leap-seconds|--iers)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return ;;
-    --format|--near|--longitude)
+    --format|--parse|--near|--longitude)
         COMPREPLY=()
         return ;;
     esac

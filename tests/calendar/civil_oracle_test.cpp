@@ -49,6 +49,8 @@ TEST(CivilOracle, EveryDayOfTheRange)
         ASSERT_EQ(back.day, d) << mjd;
         ASSERT_EQ(DayOfYearOfMjd(mjd), doy) << mjd;
         ASSERT_EQ(MjdOfYearDay(y, doy), mjd) << mjd;
+        CivilDate ofDoy = CivilOfYearDay(y, doy);
+        ASSERT_EQ(ofDoy.year * 10000 + ofDoy.month * 100 + ofDoy.day, y * 10000 + m * 100 + d) << y << " " << doy;
         ASSERT_EQ(WeekdayOfMjd(mjd), (int32_t)weekday(day).c_encoding()) << mjd;
         if (d == 1) {
             ASSERT_EQ(DaysInCivilMonth(y, m), (int32_t)(unsigned)(ymd.year() / ymd.month() / last).day());

@@ -75,3 +75,18 @@ def gps_micros(utc, leap):
         return None
     gps = tai - datetime.timedelta(seconds=19) - GPS_ZERO
     return (gps.days * 86400 + gps.seconds) * 1000000 + gps.microseconds
+
+
+def utc_of_labels(t, scale):
+    """The UTC datetime whose labels in a scale are t (a label every day has, not an inserted one)."""
+    if scale == "UTC":
+        return t
+    if scale == "GLONASST":
+        return t - datetime.timedelta(hours=3)
+    shift = {"TAI": 0, "TT": 32.184, "GPST": -19, "GST": -19, "BDT": -33}[scale]
+    guess = t - datetime.timedelta(seconds=shift + tai_minus_utc(t))
+    for delta in (-2, -1, 0, 1, 2):
+        candidate = guess + datetime.timedelta(seconds=delta)
+        if labels(candidate, False, scale) == (t, False):
+            return candidate
+    raise ValueError("no UTC for %s %s" % (t, scale))

@@ -7,8 +7,10 @@
 
 #include "zorvik-cal/program/leap_list.h"
 #include "zorvik-cal/program/ranges.h"
+#include "zorvik-cal/program/scan.h"
 #include "zorvik-cal/reading/inputs.h"
 #include "zorvik-cal/reading/shown_input.h"
+#include "zorvik-cal/reading/template_reader.h"
 #include "zorvik-cal/writing/block_output.h"
 #include "zorvik-cal/writing/format_template.h"
 #include "zorvik-cal/writing/json_output.h"
@@ -81,6 +83,8 @@ void BeginConversion(Conversion *conversion, OutputForm form, const FormatTempla
     conversion->datesNeedTable = form == OutputTemplate && TemplateUsesField(conversion->compiled, FieldTaiUtc);
     conversion->step = ReadRangeStep(step);
     conversion->ranges = 0;
+    conversion->cover = 0;
+    conversion->parse = NULL;
     conversion->out = out;
     conversion->written = 0;
     conversion->failures = 0;
@@ -156,6 +160,7 @@ static void ConvertRange(Conversion *conversion, const char *text, size_t length
     request.datesNeedTable = conversion->datesNeedTable;
     request.needsInstant = conversion->form != OutputTemplate || TemplateNeedsInstant(conversion->compiled) ||
                            conversion->usesUt1;
+    request.cover = conversion->cover;
     RangeWriter writer;
     writer.conversion = conversion;
     writer.haveDay = 0;
@@ -172,7 +177,8 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         text++;
         length--;
     }
-    size_t dots = FindRangeDots(text, length);
+    // Through a template, the whole input is what the template reads: no ranges.
+    size_t dots = conversion->parse ? length : FindRangeDots(text, length);
     if (dots < length) {
         ConvertRange(conversion, text, length, dots, kind, number);
         return;
@@ -182,8 +188,10 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
     Record record;
     const InputContext *context = &conversion->context;
     const LeapTable *dateTable = conversion->datesNeedTable ? context->leapTable() : NULL;
-    if (!ParseInput(text, length, context, &moment, message, sizeof message) ||
-        !RecordInScale(&moment, context->scale, dateTable, context->ut1, &record, message, sizeof message)) {
+    int32_t read = conversion->parse ? ReadThroughTemplate(*conversion->parse, text, length, context, &moment,
+                                                           message, sizeof message)
+                                     : ParseInput(text, length, context, &moment, message, sizeof message);
+    if (!read || !RecordInScale(&moment, context->scale, dateTable, context->ut1, &record, message, sizeof message)) {
         WriteFailure(conversion, text, length, kind, number, message);
         return;
     }
@@ -199,6 +207,7 @@ int32_t ConvertStream(Conversion *conversion, FILE *stream)
     size_t kept = 0;
     int64_t line = 0;
     int32_t skipping = 0;   // the rest of a line too long to convert, already reported
+    int32_t first = 1;
     for (;;) {
         if (kept == block.size()) {
             WriteFailure(conversion, block.data(), 0, "line", ++line, "the line is longer than 1 MiB");
@@ -209,16 +218,18 @@ int32_t ConvertStream(Conversion *conversion, FILE *stream)
         size_t filled = kept + got;
         size_t start = 0;
         const char *data = block.data();
+        // A file saved by Windows Notepad starts with a UTF-8 byte-order mark, which is no part of
+        // its first line.
+        if (first && filled >= 3 && memcmp(data, "\xEF\xBB\xBF", 3) == 0)
+            start = 3;
+        first = 0;
         if (skipping) {
             const char *eol = (const char *)memchr(data, '\n', filled);
             start = eol ? (size_t)(eol - data) + 1 : filled;
             skipping = eol == NULL;
         }
         for (;;) {
-            // A plain scan: for lines of a dozen bytes it beats a call to memchr.
-            size_t end = start;
-            while (end < filled && data[end] != '\n')
-                end++;
+            size_t end = FindByte(data, start, filled, '\n');
             if (end == filled)
                 break;
             ConvertInput(conversion, data + start, end - start, "line", ++line);

@@ -10,6 +10,7 @@
 #include "zorvik-cal/reading/context.h"
 #include "zorvik-cal/reading/range_step.h"
 #include "zorvik-cal/record/astro_settings.h"
+#include "zorvik-cal/reading/template_match.h"
 #include "zorvik-cal/record/fields.h"
 #include "zorvik-cal/writing/out_buffer.h"
 
@@ -22,6 +23,8 @@ struct Conversion {
     int32_t datesNeedTable;     // a template with {tai_utc} asks the leap-second table for dates too
     RangeStep step;
     int64_t ranges;             // FROM..TO inputs so far
+    int32_t cover;              // --cover: ranges give the files that overlap them
+    const ReadPlan *parse;      // --parse: every input is read through this template, NULL for none
     OutBuffer *out;
     // 64 bits: a stream of 2^31 bad lines must still end with a failure.
     int64_t written;     // records so far

@@ -49,6 +49,10 @@ static int32_t ReadListFile(ListFile *file)
     }
     if (length > MaxListSize)
         file->problem = " is larger than 1 MiB";
+    // A list saved by Windows Notepad starts with a UTF-8 byte-order mark, which is no part of its
+    // first line.
+    if (file->text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        file->text.erase(0, 3);
     return 1;
 }
 

@@ -32,8 +32,14 @@ static const char Footer[] =
     "  jd:2451545.0 TT, mjd:61386.25 TDB   a day count in a time scale: an instant\n"
     "  J2000.0, J2026.5, B1975.0   Julian and Besselian epochs, in TT unless a time scale follows\n"
     "  now                    the current instant\n"
+    "  20261212T134500Z       the ISO 8601 basic form; date-times also take t and z in lower case and\n"
+    "                         a comma before the fraction (2026-12-12t13:45:00,5z), scale words any case\n"
+    "  algo3460.26o, algo346n15.26d.Z, ALGO00CAN_R_20263461345_15M_01S_MO.crx.gz,\n"
+    "  2448/IGS0OPSFIN_20263460000_01D_15M_ORB.SP3.gz, igs24486.sp3.Z, brdc3460.26n\n"
+    "                         a GNSS file name (folders, .Z .gz .bz2 .zip aside): its start, in --scale\n"
     "  FROM..TO               every date or instant from FROM to TO, --step apart (a date beside an\n"
-    "                         instant is its 00:00:00 in --scale)\n"
+    "                         instant is its 00:00:00 in --scale); with --cover, the starts of the files\n"
+    "                         of length --step that overlap it\n"
     "Time scales: TAI = UTC + (TAI-UTC), TT = TAI + 32.184 s, GPST = GST = TAI - 19 s, BDT = GPST - 14 s,\n"
     "GLONASST = UTC + 3 h, with TAI-UTC from the leap-second list (checked as it is read; a warning says\n"
     "when it breaks a rule or has expired); none but UTC and GLONASST before 1972.  23:59:60 only where\n"
@@ -45,12 +51,16 @@ static const char Footer[] =
     "times and epochs too.\n\n"
     "--format fields: {year} {yy} {month} {day} {doy} {weekday} {wd} {mjd} {jd} {gpsweek} {gpsweek10}\n"
     "  {gpsday} {gpssow} {isoyear} {isoweek} {isoday} {galweek} {bdsweek} {unix} {hour} {minute}\n"
-    "  {second} {sec} {sod} {session} {quarter} {iso} {decyear} {tai_utc} {sinex}; {doy:03} pads with\n"
-    "  zeros to 3 digits; {{ and }} are braces.  Example: 'igs{gpsweek}{gpsday}.sp3'\n"
+    "  {second} {sec} {sod} {session} {quarter} {iso} {decyear} {tai_utc} {sinex}, and what a file name\n"
+    "  says: {station} {period} {sampling}; {doy:03} pads with zeros to 3 digits, {station:upper} and\n"
+    "  {station:lower} turn letters; {{ and }} are braces.  Example: 'igs{gpsweek}{gpsday}.sp3'\n"
     "  Of instants: {era} (degrees), {gmst} {gast} (hh:mm:ss.ssss), {lmst} {last} (at --longitude),\n"
     "  {gmst_h} {gast_h} {lmst_h} {last_h} (hours), {jepoch} {bepoch} (J2026.946129, B2026.947982).\n"
     "  {jd:.9} gives 9 decimals (cut), as far as a microsecond goes: up to 10 for {mjd} {jd}, 6 for\n"
-    "  {sec} {sod} {gpssow} {unix} and the clocks, 8 for {era}, 9 for hours, 13 for years and epochs.\n\n"
+    "  {sec} {sod} {gpssow} {unix} and the clocks, 8 for {era}, 9 for hours, 13 for years and epochs.\n"
+    "--parse reads inputs through such a template, {*} for any text, as in\n"
+    "  --parse '{station}{doy:03}{session}.{yy:02}o'\n"
+    "  --format '{station:upper}00CAN_R_{year}{doy:03}{hour:02}00_01H_30S_MO.rnx'\n\n"
     "Exit status: 0 when every input converted, 1 when one or more did not (the others are still\n"
     "printed), 2 for a usage error.  NO_COLOR turns the highlight of today off unless --color is given.";
 
@@ -128,6 +138,9 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     CLI::Option *formatOption = app.add_option("--format", options->format, "one line per input from TEMPLATE")
         ->option_text("TEMPLATE")
         ->excludes(jsonOption);
+    CLI::Option *parseOption = app.add_option("--parse", options->parse, "read every input through TEMPLATE (any "
+                                              "text for {*})")
+        ->option_text("TEMPLATE");
     app.add_option("--color", options->color, "highlight today: auto (on a terminal), always, never")
         ->option_text("WHEN")
         ->check(CLI::IsMember({"auto", "always", "never"}));
@@ -138,7 +151,8 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     options->step = "1d";
     app.add_option("--scale", options->scale, "the time scale instants are shown in (and RINEX/SINEX epochs read in)")
         ->option_text("SCALE")
-        ->check(CLI::IsMember({"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST", "TDB", "TCG", "TCB", "UT1"}));
+        ->transform(CLI::IsMember({"UTC", "TAI", "TT", "GPST", "GST", "BDT", "GLONASST", "TDB", "TCG", "TCB", "UT1"},
+                                  CLI::ignore_case));
     app.add_option("--iers", options->iers, "UT1-UTC from an IERS file: the C04 series, finals2000A.all, finals.all")
         ->option_text("FILE");
     std::string longitude;
@@ -148,6 +162,8 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
             ->check(CLI::Validator(CheckLongitude, "", "longitude"));
     app.add_option("--step", options->step, "between the dates or instants of FROM..TO: N and s, m, h, d or w")
         ->option_text("STEP");
+    bool cover = false;
+    app.add_flag("--cover", cover, "FROM..TO: the files of length --step that overlap it");
     app.add_flag("-3", three, "the previous, current and next month");
     AddSheetOptions(&app, options);
     app.add_option("inputs", options->inputs, "dates, instants, or MONTH YEAR, YEAR, -")->option_text("INPUT...");
@@ -160,8 +176,10 @@ int32_t ParseOptions(int argc, char **argv, CalOptions *options, int *exitStatus
     }
     options->json = json;
     options->hasFormat = formatOption->count() > 0;
+    options->hasParse = parseOption->count() > 0;
     options->hasLongitude = longitudeOption->count() > 0;
     options->eastLongitude = options->hasLongitude ? strtod(longitude.c_str(), NULL) : 0;
     options->threeMonths = three;
+    options->cover = cover;
     return 1;
 }

@@ -11,6 +11,8 @@ struct CalOptions {
     int32_t json;
     int32_t hasFormat;
     std::string format;
+    int32_t hasParse;
+    std::string parse;       // --parse: the template every input is read through
     std::string color;       // auto, always, never
     std::string near;        // empty: today
     int32_t threeMonths;
@@ -20,6 +22,7 @@ struct CalOptions {
     std::string iers;        // an IERS Earth orientation file for UT1-UTC; empty: none
     int32_t hasLongitude;
     double eastLongitude;    // degrees, of the local sidereal times
+    int32_t cover;           // ranges give the starts of the files of length step that overlap them
     // The year on one page: zorvik-cal YEAR --sheet FILE.
     int32_t hasSheet;
     std::string sheet;       // a file, or - for standard output

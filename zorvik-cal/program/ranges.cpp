@@ -1,12 +1,14 @@
 // FROM..TO ranges.  Nothing of a range is kept but its current date or instant: a range of ten
 // million lines streams out through its sink as it is made.
 #include "zorvik-cal/program/ranges.h"
+#include "zorvik-cal/program/scan.h"
 
 #include <stdio.h>
 #include <string.h>
 
 #include "calendar/astro_scales.h"
 #include "calendar/civil.h"
+#include "calendar/cover.h"
 #include "calendar/label_steps.h"
 #include "zorvik-cal/reading/inputs.h"
 #include "zorvik-cal/reading/parts.h"
@@ -28,13 +30,16 @@ static int32_t MayMakeElement(void)
     return 1;
 }
 
-// Most inputs have no point at all, which memchr tells fastest.
+static int32_t IsPathSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
+
 size_t FindRangeDots(const char *text, size_t length)
 {
-    const char *end = text + length;
-    for (const char *s = text; (s = (const char *)memchr(s, '.', (size_t)(end - s))) != NULL; s++) {
-        if (s + 1 < end && s[1] == '.')
-            return (size_t)(s - text);
+    for (size_t i = FindPair(text, 0, length, '.'); i < length; i = FindPair(text, i + 1, length, '.')) {
+        if (!(i > 0 && IsPathSeparator(text[i - 1])) && !(i + 2 < length && IsPathSeparator(text[i + 2])))
+            return i;
     }
     return length;
 }
@@ -76,7 +81,18 @@ static int32_t DateRange(const RangeRequest *request, const Moment *from, const 
     const InputContext *context = request->context;
     const LeapTable *table = request->datesNeedTable ? context->leapTable() : NULL;
     int64_t days = request->step->micros / MicrosPerDay;
-    for (int64_t mjd = from->mjd; mjd <= to->mjd && MayMakeElement(); mjd += days) {
+    int64_t firstMjd = from->mjd;
+    if (request->cover) {
+        ScaleLabels start;
+        CoveringFileStart(LabelsOfDay(from->mjd, 0), request->step->micros, &start);
+        int64_t unused;
+        firstMjd = MjdOfLabels(start, &unused);
+        if (firstMjd < FirstCivilMjd) {
+            snprintf(message, size, "the file that holds the start begins before 0001-01-01");
+            return 0;
+        }
+    }
+    for (int64_t mjd = firstMjd; mjd <= to->mjd && MayMakeElement(); mjd += days) {
         Moment day;
         day.instant = 0;
         day.mjd = (int32_t)mjd;
@@ -118,6 +134,27 @@ static int32_t EndLabels(const Moment *end, TimeScale scale, const LeapTable *ta
     return 1;
 }
 
+// --cover: the start of the file that holds first, which must be an instant of the calendar too.
+static int32_t CoveringStart(const RangeRequest *request, const LeapTable *table, ScaleLabels *first, char *message,
+                             size_t size)
+{
+    ScaleLabels start;
+    CoveringFileStart(*first, request->step->micros, &start);
+    Instant at;
+    char problem[64];
+    if (InstantOfScaleLabels(table, request->context->ut1, request->context->scale, start, &at) == LabelsNoTaiUtc) {
+        snprintf(message, size, "the file that holds the start begins before 1972, where %s has no time "
+                                "(TAI-UTC begins on 1972-01-01)", ScaleName(request->context->scale));
+        return 0;
+    }
+    if (!InstantInRange(at.unixMicros, problem, sizeof problem)) {
+        snprintf(message, size, "the file that holds the start begins %s", problem);
+        return 0;
+    }
+    *first = start;
+    return 1;
+}
+
 // The date fields are filled, and handed to the sink, once a day.
 static int32_t InstantRange(const RangeRequest *request, const Moment *from, const Moment *to, RangeSink *sink,
                             char *message, size_t size)
@@ -132,6 +169,8 @@ static int32_t InstantRange(const RangeRequest *request, const Moment *from, con
         snprintf(message, size, "the end lies before the start");
         return 0;
     }
+    if (request->cover && !CoveringStart(request, table, &first, message, size))
+        return 0;
     Record record;
     record.instant = 1;
     record.scale = context->scale;
@@ -173,6 +212,13 @@ int32_t ExpandRange(const RangeRequest *request, const char *text, size_t length
     if (!ReadEnd(request->context, text, dots, &from, message, size) ||
         !ReadEnd(request->context, text + dots + 2, length - dots - 2, &to, message, size))
         return 0;
+    int64_t step = request->step->micros;
+    if (request->cover && step > MicrosPerDay && step % MicrosPerWeek != 0) {
+        const std::string &text = request->step->text;
+        snprintf(message, size, "--cover: files of --step %s do not tile the calendar: steps up to a day, or whole "
+                                "weeks", ShownInput(text.data(), text.size()).c_str());
+        return 0;
+    }
     if (!from.instant && !to.instant)
         return DateRange(request, &from, &to, sink, message, size);
     return InstantRange(request, &from, &to, sink, message, size);

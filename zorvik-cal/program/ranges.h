@@ -1,6 +1,10 @@
 // FROM..TO: every date or instant from FROM to TO, a step apart, handed one by one to a sink as
 // it is made, in constant memory.  A range never writes: the conversion's sink does.
 //
+// With cover, the elements are the starts of the files of the step's length that overlap FROM..TO:
+// FROM goes back to the start of the file that holds it (calendar/cover.h), then every step
+// while the start is not after TO.
+//
 // Two dates give dates, and the step must be whole days.  Otherwise the range is of instants,
 // stepped on the clock labels of the context's scale (see calendar/label_steps.h); a date at
 // either end stands for its 00:00:00 in that scale.  The records of instants keep the number of
@@ -31,9 +35,11 @@ struct RangeRequest {
     int32_t datesNeedTable;        // give dates their TAI-UTC too
     int32_t needsInstant;          // give instants their weeks, Unix time and TAI-UTC; without
                                    // them, only the clock labels are filled, which is faster
+    int32_t cover;                 // --cover: start with the file of length step that holds FROM
 };
 
-// Where the ".." of FROM..TO is, or length when there is none.
+// Where the ".." of FROM..TO is, or length when there is none.  A ".." beside a / or \ is a path's
+// (../data/algo3460.26o), not a range's.
 size_t FindRangeDots(const char *text, size_t length);
 
 // text[0 .. length) has ".." at dots.  1 once every element has gone to the sink (or it wanted

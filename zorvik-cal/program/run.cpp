@@ -11,6 +11,7 @@
 #include "zorvik-cal/program/run_clock.h"
 #include "zorvik-cal/program/sheet_command.h"
 #include "zorvik-cal/reading/inputs.h"
+#include "zorvik-cal/reading/template_reader.h"
 #include "zorvik-cal/reading/shown_input.h"
 #include "zorvik-cal/writing/grid.h"
 #include "zorvik-cal/writing/terminal.h"
@@ -65,6 +66,8 @@ static int32_t Grids(const CalOptions &options)
 {
     if (options.json || options.hasFormat)
         return UsageError("--json and --format apply to conversions, not to calendar grids");
+    if (options.hasParse)
+        return UsageError("--parse reads the inputs to convert: give them, or - for standard input");
     CivilDate today = CivilOfMjd(runTodayMjd);
     int32_t year = today.year, month = today.month;
     int32_t wholeYear = options.inputs.size() == 1;
@@ -158,6 +161,11 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
     std::string message;
     if (options.hasFormat && !CompileTemplate(options.format, &compiled, &message))
         return UsageError("--format: " + message);
+    if (options.hasFormat && TemplateUsesField(compiled, FieldAny))
+        return UsageError("--format: {*} stands for any text that --parse reads; --format has none to write");
+    ReadPlan plan;
+    if (options.hasParse && !CompileParseTemplate(options.parse, &plan, &message))
+        return UsageError("--parse: " + message);
     int32_t nearMjd;
     if (!NearMjd(options, &nearMjd))
         return ExitUsage;
@@ -169,6 +177,8 @@ static int32_t Conversions(const CalOptions &options, FILE *input)
     Conversion conversion;
     BeginConversion(&conversion, form, options.hasFormat ? &compiled : NULL, context, options.step, &out);
     SetAstronomersOutput(options, &conversion);
+    conversion.cover = options.cover;
+    conversion.parse = options.hasParse ? &plan : NULL;
     const std::vector<std::string> &inputs = options.inputs;
     if (inputs.size() == 1 && inputs[0] == "-") {
         if (!ConvertStream(&conversion, input)) {
@@ -222,7 +232,8 @@ int RunZorvikCal(int argc, char **argv, FILE *input, FILE *output)
     if (options.hasSheet)
         return Sheet(options);
     OutOpen(&out, output);
-    if (AsksForGrid(options.inputs))
+    // Through --parse every input is text to read, 2026 as much as 2026-12-12.
+    if (AsksForGrid(options.inputs) && !(options.hasParse && !options.inputs.empty()))
         return Grids(options);
     return Conversions(options, input);
 }

@@ -9,6 +9,13 @@
 
 static const char IsoClock[] =
     "hh:mm[:ss[.sss]] and then Z, +hh:mm, -hhmm, or one space and a scale (UTC TAI TT GPST GST BDT GLONASST)";
+static const char BasicClock[] =
+    "hhmm[ss[.sss]] and then Z, +hhmm, -hh, or one space and a scale (UTC TAI TT GPST GST BDT GLONASST)";
+
+static int32_t IsT(char c)
+{
+    return c == 'T' || c == 't';   // RFC 3339 allows the lower case
+}
 
 static int32_t IsDigit(char c)
 {
@@ -19,7 +26,7 @@ static int32_t IsDigit(char c)
 static int32_t ReadZone(const char *s, size_t n, size_t *at, WrittenTime *t, char *message, size_t size)
 {
     size_t i = *at;
-    if (i < n && s[i] == 'Z') {
+    if (i < n && (s[i] == 'Z' || s[i] == 'z')) {
         t->hasZone = 1;
         *at = i + 1;
         return 1;
@@ -48,21 +55,33 @@ static int32_t ReadZone(const char *s, size_t n, size_t *at, WrittenTime *t, cha
     return 1;
 }
 
-// hh:mm[:ss[.f]][zone][ SCALE], the whole of s[0 .. n).
-static int32_t ReadIsoClock(const char *s, size_t n, WrittenTime *t, char *message, size_t size)
+// ss[.f] or ss[,f] from s[*at]: 1 and *at after it.
+static int32_t ReadClockSeconds(const char *s, size_t n, size_t *at, WrittenTime *t)
 {
-    if (n < 5 || s[2] != ':' || !ReadDigits(s, 2, &t->hour) || !ReadDigits(s + 3, 2, &t->minute)) {
-        snprintf(message, size, "not a date-time: expected the date, T or one space, %s", IsoClock);
+    size_t start = *at, i = start;
+    while (i < n && (IsDigit(s[i]) || s[i] == '.' || s[i] == ','))
+        i++;
+    *at = i;
+    return i - start >= 2 && IsDigit(s[start + 1]) && (i - start == 2 || s[start + 2] == '.' || s[start + 2] == ',') &&
+           ReadWrittenSeconds(s + start, i - start, t);
+}
+
+// hh:mm[:ss[.f]][zone][ SCALE], or in the basic form hhmm[ss[.f]][zone][ SCALE], the whole of
+// s[0 .. n).
+static int32_t ReadIsoClock(const char *s, size_t n, int32_t basic, WrittenTime *t, char *message, size_t size)
+{
+    const char *clock = basic ? BasicClock : IsoClock;
+    size_t minuteAt = basic ? 2 : 3;
+    if (n < minuteAt + 2 || (!basic && s[2] != ':') || !ReadDigits(s, 2, &t->hour) ||
+        !ReadDigits(s + minuteAt, 2, &t->minute)) {
+        snprintf(message, size, "not a date-time: expected the date, T or one space, %s", clock);
         return 0;
     }
-    size_t i = 5;
-    if (i < n && s[i] == ':') {
-        size_t start = ++i;
-        while (i < n && (IsDigit(s[i]) || s[i] == '.'))
-            i++;
-        if (i - start < 2 || !IsDigit(s[start + 1]) || (i - start > 2 && s[start + 2] != '.') ||
-            !ReadWrittenSeconds(s + start, i - start, t)) {
-            snprintf(message, size, "not a date-time: the time is %s", IsoClock);
+    size_t i = minuteAt + 2;
+    if (i < n && (basic ? IsDigit(s[i]) : s[i] == ':')) {
+        i += basic ? 0 : 1;
+        if (!ReadClockSeconds(s, n, &i, t)) {
+            snprintf(message, size, "not a date-time: the time is %s", clock);
             return 0;
         }
     }
@@ -74,13 +93,13 @@ static int32_t ReadIsoClock(const char *s, size_t n, WrittenTime *t, char *messa
         return ReadScaleWord(s + i + 1, n - i - 1, t, message, size);
     }
     if (i != n) {
-        snprintf(message, size, "not a date-time: the time is %s", IsoClock);
+        snprintf(message, size, "not a date-time: the time is %s", clock);
         return 0;
     }
     return 1;
 }
 
-// An ISO date-time: T or one space after the date, which ReadDate read from s[0 .. dateLength).
+// An ISO date-time: T or one space after the date, which s[0 .. dateLength) holds.
 static int32_t IsoDateTime(const char *s, size_t n, size_t dateLength, const InputContext *context,
                            Moment *moment, char *message, size_t size)
 {
@@ -89,7 +108,7 @@ static int32_t IsoDateTime(const char *s, size_t n, size_t dateLength, const Inp
                                     : ReadYearDay(s, 5, &date, message, size);
     if (!good)
         return 0;
-    if (s[dateLength] != 'T' && s[dateLength] != ' ') {
+    if (!IsT(s[dateLength]) && s[dateLength] != ' ') {
         snprintf(message, size, "not a date-time: expected the date, T or one space, %s", IsoClock);
         return 0;
     }
@@ -97,7 +116,7 @@ static int32_t IsoDateTime(const char *s, size_t n, size_t dateLength, const Inp
     BeginWrittenTime(&t, date.mjd, ScaleUtc);
     t.hasCivil = date.hasCivil;
     t.civil = date.civil;
-    if (!ReadIsoClock(s + dateLength + 1, n - dateLength - 1, &t, message, size))
+    if (!ReadIsoClock(s + dateLength + 1, n - dateLength - 1, 0, &t, message, size))
         return 0;
     return InstantOfWritten(context, &t, moment, message, size);
 }
@@ -112,4 +131,27 @@ int32_t ReadOrdinalDateTime(const char *s, size_t n, const InputContext *context
                             size_t size)
 {
     return IsoDateTime(s, n, 8, context, moment, message, size);
+}
+
+int32_t ReadBasicDateTime(const char *s, size_t n, size_t dateLength, const InputContext *context, Moment *moment,
+                          char *message, size_t size)
+{
+    int64_t year, month = 0, day;
+    int32_t mjd;
+    ReadDigits(s, 4, &year);
+    if (dateLength == 8) {
+        ReadDigits(s + 4, 2, &month);
+        ReadDigits(s + 6, 2, &day);
+    } else {
+        ReadDigits(s + 4, 3, &day);
+    }
+    if (!CheckYear(year, message, size) ||
+        !(dateLength == 8 ? CheckMonthDay(year, month, day, &mjd, message, size)
+                          : CheckYearDay(year, day, &mjd, message, size)))
+        return 0;
+    WrittenTime t;
+    BeginWrittenTime(&t, mjd, ScaleUtc);
+    if (!ReadIsoClock(s + dateLength + 1, n - dateLength - 1, 1, &t, message, size))
+        return 0;
+    return InstantOfWritten(context, &t, moment, message, size);
 }

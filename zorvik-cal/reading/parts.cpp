@@ -20,8 +20,16 @@ int32_t ReadDigits(const char *text, size_t length, int64_t *value)
 {
     if (length == 0)
         return 0;
+    // Thirteen digits stay below TooLargeNumber: only longer numbers need the cap, digit by digit.
     int64_t v = 0;
-    for (size_t i = 0; i < length; i++) {
+    size_t i = 0;
+    for (; i < length && i < 13; i++) {
+        unsigned d = (unsigned char)text[i] - '0';
+        if (d > 9)
+            return 0;
+        v = v * 10 + d;
+    }
+    for (; i < length; i++) {
         unsigned d = (unsigned char)text[i] - '0';
         if (d > 9)
             return 0;
@@ -33,12 +41,18 @@ int32_t ReadDigits(const char *text, size_t length, int64_t *value)
 
 int32_t ReadDecimal(const char *text, size_t length, int32_t allowSign, Decimal *number)
 {
+    return ReadDecimalWithPoint(text, length, allowSign, '.', number);
+}
+
+int32_t ReadDecimalWithPoint(const char *text, size_t length, int32_t allowSign, char pointCharacter,
+                             Decimal *number)
+{
     number->negative = allowSign && length > 0 && text[0] == '-';
     if (number->negative) {
         text++;
         length--;
     }
-    const char *point = (const char *)memchr(text, '.', length);
+    const char *point = (const char *)memchr(text, pointCharacter, length);
     size_t wholeLength = point ? (size_t)(point - text) : length;
     if (!ReadDigits(text, wholeLength, &number->whole))
         return 0;

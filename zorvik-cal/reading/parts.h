@@ -29,6 +29,9 @@ int32_t Fail(char *message, size_t size, const char *text);
 int32_t ReadDigits(const char *text, size_t length, int64_t *value);
 // [-]digits[.digits]
 int32_t ReadDecimal(const char *text, size_t length, int32_t allowSign, Decimal *number);
+// The same with another character for the point (ISO 8601 allows a comma).
+int32_t ReadDecimalWithPoint(const char *text, size_t length, int32_t allowSign, char pointCharacter,
+                             Decimal *number);
 // fraction / 10^digits of a unit of unitMantissa * 10^unitExponent microseconds, rounded to the
 // microsecond.
 int64_t FractionMicros(const Decimal *number, int64_t unitMantissa, int32_t unitExponent);

@@ -18,12 +18,27 @@ void BeginWrittenTime(WrittenTime *t, int32_t mjd, TimeScale scale)
 int32_t ReadWrittenSeconds(const char *s, size_t length, WrittenTime *t)
 {
     Decimal d;
-    if (!ReadDecimal(s, length, 0, &d))
+    // ISO 8601 allows a comma before the fraction, as logs in many languages write it.
+    char point = '.';
+    for (size_t i = 0; i < length; i++)   // a few characters: a loop beats a call
+        point = s[i] == ',' ? ',' : point;
+    if (!ReadDecimalWithPoint(s, length, 0, point, &d))
         return 0;
     t->second = d.whole;
     t->fractionMicros = SecondFractionMicros(&d);
     t->fractionDigits = d.fractionDigits < 6 ? d.fractionDigits : 6;
     return 1;
+}
+
+// Scale words in any case: gpst, Gpst.
+static int32_t ScaleOfWord(const char *s, size_t n, TimeScale *scale)
+{
+    char upper[16];
+    if (n >= sizeof upper)
+        return 0;
+    for (size_t i = 0; i < n; i++)
+        upper[i] = s[i] >= 'a' && s[i] <= 'z' ? (char)(s[i] - 'a' + 'A') : s[i];
+    return ScaleOfName(upper, n, scale);
 }
 
 static int32_t NotAScale(const char *s, size_t n, char *message, size_t size)
@@ -35,7 +50,7 @@ static int32_t NotAScale(const char *s, size_t n, char *message, size_t size)
 
 int32_t ReadScaleWord(const char *s, size_t n, WrittenTime *t, char *message, size_t size)
 {
-    if (!ScaleOfName(s, n, &t->scale))
+    if (!ScaleOfWord(s, n, &t->scale))
         return NotAScale(s, n, message, size);
     t->hasScaleWord = 1;
     return 1;

@@ -27,7 +27,7 @@ struct WrittenTime {
 
 // Nothing written yet but the day and the scale it is read in.
 void BeginWrittenTime(WrittenTime *t, int32_t mjd, TimeScale scale);
-// ss or ss.fff...: the whole span s[0 .. length), into second, fraction and its digits.
+// ss, ss.fff... or ss,fff...: the whole span s[0 .. length), into second, fraction and its digits.
 int32_t ReadWrittenSeconds(const char *s, size_t length, WrittenTime *t);
 // A scale word (UTC TAI TT GPST GST BDT GLONASST TDB TCG TCB UT1), s[0 .. n) whole.
 int32_t ReadScaleWord(const char *s, size_t n, WrittenTime *t, char *message, size_t size);

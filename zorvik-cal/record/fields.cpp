@@ -5,7 +5,7 @@ static const char *const FieldNames[FieldNone] = {
     "year", "yy", "month", "day", "doy", "weekday", "wd", "mjd", "jd", "gpsweek", "gpsweek10", "gpsday",
     "gpssow", "isoyear", "isoweek", "isoday", "galweek", "bdsweek", "unix", "hour", "minute", "second", "sec",
     "sod", "session", "quarter", "iso", "decyear", "tai_utc", "sinex", "era", "gmst", "gast", "lmst", "last",
-    "gmst_h", "gast_h", "lmst_h", "last_h", "jepoch", "bepoch"};
+    "gmst_h", "gast_h", "lmst_h", "last_h", "jepoch", "bepoch", "station", "period", "sampling", "*"};
 
 enum { MaxTemplateSize = 16384 };
 
@@ -50,13 +50,34 @@ static int32_t ReadDecimals(const std::string &spec, const std::string &name, co
     return 1;
 }
 
-// name, name:0N or name:.N
+// What follows the colon but decimals: 0N (zeros to N digits), upper or lower.
+static int32_t ReadFieldOption(const std::string &spec, const std::string &option, TemplatePiece *piece,
+                               std::string *message)
+{
+    if (option == "upper" || option == "lower") {
+        piece->letterCase = option == "upper" ? CaseUpper : CaseLower;
+        return 1;
+    }
+    int32_t digits = 0;
+    for (size_t i = 1; i < option.size() && i < 3 && option[i] >= '0' && option[i] <= '9'; i++)
+        digits = (i == 1 ? 0 : digits * 10) + (option[i] - '0');
+    if (option.size() < 2 || option.size() > 3 || option[0] != '0' ||
+        option.find_first_not_of("0123456789") != std::string::npos || digits < 1 || digits > MaxZeroPad) {
+        *message = "{" + spec + "}: padding must be :0N with N from 1 to 20, like {doy:03}";
+        return 0;
+    }
+    piece->zeroPadTo = digits;
+    return 1;
+}
+
+// name, name:0N, name:.N, name:upper or name:lower
 static int32_t ReadField(const std::string &spec, TemplatePiece *piece, std::string *message)
 {
     size_t colon = spec.find(':');
     std::string name = spec.substr(0, colon);
     piece->zeroPadTo = 0;
     piece->decimals = OwnDecimals;
+    piece->letterCase = CaseAsIs;
     piece->field = FieldNone;
     for (int32_t i = 0; i < FieldNone; i++) {
         if (name == FieldNames[i])
@@ -64,24 +85,14 @@ static int32_t ReadField(const std::string &spec, TemplatePiece *piece, std::str
     }
     if (piece->field != FieldNone && colon != std::string::npos && spec[colon + 1] == '.')
         return ReadDecimals(spec, name, spec.substr(colon + 1), piece, message);
-    if (colon != std::string::npos) {
-        std::string pad = spec.substr(colon + 1);
-        int32_t digits = 0;
-        for (size_t i = 1; i < pad.size() && i < 3 && pad[i] >= '0' && pad[i] <= '9'; i++)
-            digits = (i == 1 ? 0 : digits * 10) + (pad[i] - '0');
-        if (pad.size() < 2 || pad.size() > 3 || pad[0] != '0' || pad.find_first_not_of("0123456789") != std::string::npos ||
-            digits < 1 || digits > MaxZeroPad) {
-            *message = "{" + spec + "}: padding must be :0N with N from 1 to 20, like {doy:03}";
-            return 0;
-        }
-        piece->zeroPadTo = digits;
-    }
+    if (colon != std::string::npos && !ReadFieldOption(spec, spec.substr(colon + 1), piece, message))
+        return 0;
     if (piece->field != FieldNone)
         return 1;
     *message = "{" + spec + "}: unknown field; the fields are year yy month day doy weekday wd mjd jd "
                "gpsweek gpsweek10 gpsday gpssow isoyear isoweek isoday galweek bdsweek unix hour minute second "
                "sec sod session quarter iso decyear tai_utc sinex era gmst gast lmst last gmst_h gast_h lmst_h "
-               "last_h jepoch bepoch";
+               "last_h jepoch bepoch station period sampling, and * for --parse";
     return 0;
 }
 
@@ -120,6 +131,7 @@ int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::
     piece.field = FieldNone;
     piece.zeroPadTo = 0;
     piece.decimals = OwnDecimals;
+    piece.letterCase = CaseAsIs;
     compiled->pieces.push_back(piece);
     compiled->lineBound = 1;
     for (const TemplatePiece &p : compiled->pieces)
@@ -163,6 +175,11 @@ int32_t IsDateField(FieldName field)
     default:
         return 0;
     }
+}
+
+int32_t IsAstronomersField(FieldName field)
+{
+    return field >= FieldEra && field <= FieldBesselianEpoch;
 }
 
 int32_t IsUt1Field(FieldName field)

@@ -21,17 +21,25 @@ enum FieldName {
     // The astronomers' fields, of instants: the Earth rotation angle, sidereal times as clocks and
     // in hours, Julian and Besselian epochs.
     FieldEra, FieldGmst, FieldGast, FieldLmst, FieldLast, FieldGmstHours, FieldGastHours, FieldLmstHours,
-    FieldLastHours, FieldJulianEpoch, FieldBesselianEpoch, FieldNone
+    FieldLastHours, FieldJulianEpoch, FieldBesselianEpoch,
+    // What a file name says: empty for every other input.
+    FieldStation, FieldPeriod, FieldSampling,
+    // {*}, any text: only --parse reads it, --format has nothing to write for it.
+    FieldAny, FieldNone
 };
 
 // A field's own number of decimals, where {field:.N} gives none.
 enum { OwnDecimals = -1 };
+
+// {station:upper}, {station:lower}: the field's letters turned.
+enum LetterCase { CaseAsIs, CaseUpper, CaseLower };
 
 struct TemplatePiece {
     std::string literal;   // written before the field
     FieldName field;       // FieldNone for the text after the last field
     int32_t zeroPadTo;     // digits of the whole part, 0 for none
     int32_t decimals;      // {jd:.9}: 9; OwnDecimals for the field's own
+    LetterCase letterCase;
 };
 
 struct FormatTemplate {
@@ -39,6 +47,9 @@ struct FormatTemplate {
     size_t lineBound;      // the longest line it can make
     double eastLongitude;  // degrees, of {lmst} and {last}
 };
+
+// The name of a field as templates write it ("doy", "*").
+const char *FieldNameText(FieldName field);
 
 // 1 and the compiled template, or 0 and what is wrong with it.
 int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::string *message);
@@ -49,6 +60,8 @@ int32_t TemplateUsesField(const FormatTemplate &compiled, FieldName field);
 int32_t TemplateNeedsInstant(const FormatTemplate &compiled);
 // 1 for the fields of a record's date alone (year ... isoday), which a day's instants share.
 int32_t IsDateField(FieldName field);
+// 1 for the astronomers' fields: the rotation angle, the sidereal times and the epochs.
+int32_t IsAstronomersField(FieldName field);
 // 1 for the fields that are computed from UT1: the rotation angle and the sidereal times.
 int32_t IsUt1Field(FieldName field);
 // 1 for the local sidereal times, which need a longitude.

@@ -73,7 +73,9 @@ void FillInstantFields(Record *r, const Instant *at, const Ut1Nodes *ut1)
 static void DateRecord(const Moment *moment, const LeapTable *table, Record *r)
 {
     FillDateFields(r, moment->mjd, moment->hasCivil ? &moment->civil : NULL);
-    FillClockFields(r, LabelsOfDay(moment->mjd, 0), 0);
+    r->labels = LabelsOfDay(moment->mjd, 0);   // 00:00:00
+    r->microsOfDay = r->fractionMicros = 0;
+    r->leapSecond = r->hour = r->minute = r->second = 0;
     r->fractionDigits = 0;
     r->gpsWeek = FullGpsWeekOfMjd(moment->mjd);
     r->gpsDay = GpsDayOfMjd(moment->mjd);
@@ -94,6 +96,10 @@ int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *ta
     Record &r = *record;
     r.instant = moment->instant;
     r.scale = scale;
+    if (HasFileFacts(&moment->file))
+        r.file = moment->file;
+    else
+        ClearFileFacts(&r.file);
     if (!moment->instant) {
         DateRecord(moment, table, record);
         return 1;

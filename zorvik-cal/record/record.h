@@ -10,6 +10,7 @@
 #include "calendar/scales.h"
 #include "calendar/time_scales.h"
 #include "calendar/weeks.h"
+#include "zorvik-cal/record/file_facts.h"
 
 // What an input names: a whole UTC day, or an instant.
 struct Moment {
@@ -20,6 +21,7 @@ struct Moment {
     Instant at;           // an instant
     int32_t fractionDigits;   // decimals its seconds were written with (at most 6), for {sec}
     int32_t ut1TakenAsUtc;    // written in UT1 where no IERS day gives UT1-UTC
+    FileFacts file;           // what a file name says beside its start
 };
 
 // An instant's date and clock fields are its labels in the record's scale; a date's are its own,
@@ -48,6 +50,7 @@ struct Record {
     ScaleLabels ut1;
     int32_t hasDut1;
     int64_t dut1Micros;
+    FileFacts file;          // the moment's
 };
 
 // 1 and the record of the moment shown in scale, or 0 and why it cannot be (an instant before

@@ -3,6 +3,8 @@
 
 #include <stdio.h>
 
+#include <string>
+
 #include "calendar/civil.h"
 #include "zorvik-cal/writing/astro_texts.h"
 #include "zorvik-cal/writing/texts.h"
@@ -60,6 +62,37 @@ static void InstantLines(OutBuffer *out, const Record *r, const LeapListState *l
     snprintf(value, sizeof value, "%s %04d-%02d-%02d", leap->expired ? "expired on" : "valid until",
              (int)expiry.year, (int)expiry.month, (int)expiry.day);
     Line(out, "Leap seconds", value);
+}
+
+// A span as written, with its seconds where they are known: "15M (900 s)", or "86400 s" for the
+// day of a short name, which writes no span.
+static std::string Span(const char *written, int64_t micros)
+{
+    char seconds[FieldTextSize];
+    seconds[micros >= 0 ? WriteSeconds(seconds, micros) : 0] = 0;
+    if (!written[0])
+        return std::string(seconds) + " s";
+    return micros >= 0 ? std::string(written) + " (" + seconds + " s)" : std::string(written);
+}
+
+// "RINEX long name, station ALGO00CAN, period 15M (900 s), sampling 01S (1 s), content MO, format crx,
+// compressed gz"
+static void FileLine(OutBuffer *out, const FileFacts *f)
+{
+    std::string value = f->convention != FileNone ? ConventionTitle(f->convention) : "read through --parse";
+    if (f->station[0])
+        value += std::string(", station ") + f->station;
+    if (f->period[0] || f->periodMicros >= 0)
+        value += ", period " + Span(f->period, f->periodMicros);
+    if (f->sampling[0] || f->samplingMicros >= 0)
+        value += ", sampling " + Span(f->sampling, f->samplingMicros);
+    if (f->content[0])
+        value += std::string(", content ") + f->content;
+    if (f->format[0])
+        value += std::string(", format ") + f->format;
+    if (f->compression[0])
+        value += std::string(", compressed ") + f->compression;
+    Line(out, "File", value.c_str());
 }
 
 static void AngleLine(OutBuffer *out, const char *label, const Record *r, FieldName field, double eastLongitude)
@@ -141,4 +174,6 @@ void WriteBlock(OutBuffer *out, const std::string &input, const Record *r, const
     Week(out, "BeiDou week", r->bdsWeek, "2006-01-01");
     if (r->instant && astro->shown)
         AstronomersLines(out, r, astro);
+    if (HasFileFacts(&r->file))
+        FileLine(out, &r->file);
 }

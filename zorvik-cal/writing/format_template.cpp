@@ -6,32 +6,12 @@
 #include "zorvik-cal/writing/astro_texts.h"
 #include "zorvik-cal/writing/texts.h"
 
-// The value of a field that is a whole number: 1 and the value, -1 when it is null (a week before
-// its system's epoch, TAI-UTC before 1972), or 0 for a field of another kind.
-static int32_t IntegerValue(FieldName field, const Record *r, int64_t *value)
+// A text the record holds (a file name's station ...), NUL-terminated and shorter than a field's.
+static size_t CopiedText(char *text, const char *held)
 {
-    switch (field) {
-    case FieldYear: *value = r->year; return 1;
-    case FieldYy: *value = r->year % 100; return 1;
-    case FieldMonth: *value = r->month; return 1;
-    case FieldDay: *value = r->day; return 1;
-    case FieldDoy: *value = r->doy; return 1;
-    case FieldWd: *value = r->weekday; return 1;
-    case FieldGpsWeek: *value = r->gpsWeek; break;
-    case FieldGpsWeek10: *value = r->gpsWeek < 0 ? -1 : r->gpsWeek % 1024; break;
-    case FieldGpsDay: *value = r->gpsDay; break;
-    case FieldIsoYear: *value = IsoWeekOfRecord(r).year; return 1;
-    case FieldIsoWeek: *value = IsoWeekOfRecord(r).week; return 1;
-    case FieldIsoDay: *value = IsoWeekOfRecord(r).day; return 1;
-    case FieldGalWeek: *value = r->galWeek; break;
-    case FieldBdsWeek: *value = r->bdsWeek; break;
-    case FieldHour: *value = r->hour; return 1;
-    case FieldMinute: *value = r->minute; return 1;
-    case FieldSecond: *value = r->second; return 1;
-    case FieldTaiUtc: *value = r->taiMinusUtc; break;
-    default: return 0;
-    }
-    return *value < 0 ? -1 : 1;
+    size_t n = strlen(held);
+    memcpy(text, held, n);
+    return n;
 }
 
 // A field asked with its number of decimals ({jd:.9}): cut from the microseconds.
@@ -87,7 +67,22 @@ static size_t TextField(char *text, FieldName field, const Record *r)
     case FieldIso: return WriteIso(text, r);
     case FieldDecYear: return WriteDecimalYear(text, r);
     case FieldSinex: return WriteSinex(text, r);
+    case FieldStation: return CopiedText(text, r->file.station);
+    case FieldPeriod: return CopiedText(text, r->file.period);
+    case FieldSampling: return CopiedText(text, r->file.sampling);
     default: return 0;
+    }
+}
+
+// {station:upper}, {weekday:lower}: only letters change.
+static void TurnLetters(char *text, size_t n, LetterCase letterCase)
+{
+    for (size_t i = 0; i < n; i++) {
+        char c = text[i];
+        if (letterCase == CaseUpper && c >= 'a' && c <= 'z')
+            text[i] = (char)(c - 'a' + 'A');
+        else if (letterCase == CaseLower && c >= 'A' && c <= 'Z')
+            text[i] = (char)(c - 'A' + 'a');
     }
 }
 
@@ -111,16 +106,33 @@ static size_t PadWithZeros(char *text, size_t n, int32_t digits)
 // for every field of every line of a range.
 static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
 {
+    // Two digits at a time from a table.
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
+    if (digits == 2 && (uint64_t)value < 100) {   // {hour:02} {minute:02} ...: every line of a range
+        memcpy(text, pairs + value * 2, 2);
+        return 2;
+    }
     if (value >= 0 && value < 10000 && digits <= 4) {   // years, days, hours ... of file names
-        int32_t v = (int32_t)value;
-        char four[4] = {(char)('0' + v / 1000), (char)('0' + v / 100 % 10), (char)('0' + v / 10 % 10),
-                        (char)('0' + v % 10)};
+        // Always four bytes written (a field has room for them): the last `length` of them count.
+        uint32_t v = (uint32_t)value;
+        // The four digits in a register, in the order they are written; shifted so that the last
+        // `length` come first, and stored at once (a copy through memory would stall the store).
+        const unsigned char *high = (const unsigned char *)pairs + v / 100 * 2;
+        const unsigned char *low = (const unsigned char *)pairs + v % 100 * 2;
+        uint32_t four = (uint32_t)high[0] | (uint32_t)high[1] << 8 | (uint32_t)low[0] << 16 | (uint32_t)low[1] << 24;
         int32_t length = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
         if (length < digits)
             length = digits;
-        memcpy(text, four + 4 - length, (size_t)length);
+        four >>= 8 * (4 - length);
+        unsigned char bytes[4] = {(unsigned char)four, (unsigned char)(four >> 8), (unsigned char)(four >> 16),
+                                  (unsigned char)(four >> 24)};
+        memcpy(text, bytes, 4);
         return (size_t)length;
     }
+    if (value >= 0 && value < 100000000 && digits <= 8)   // MJDs, weeks ... and longer padding
+        return WriteSmallInteger(text, (uint32_t)value, digits);
     char reversed[24];
     int32_t n = 0;
     uint64_t magnitude = value < 0 ? (uint64_t)0 - (uint64_t)value : (uint64_t)value;
@@ -141,16 +153,18 @@ static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
 static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r, double eastLongitude)
 {
     int64_t value;
-    int32_t kind = IntegerValue(piece.field, r, &value);
-    if (kind > 0)
+    FieldValueKind kind = WholeFieldValue(piece.field, r, &value);
+    if (kind == ValueWhole)
         return WritePaddedInteger(text, value, piece.zeroPadTo);
-    if (kind < 0)
+    if (kind == ValueNull)
         return 0;
-    if (piece.field >= FieldEra)
+    if (IsAstronomersField(piece.field))
         return AstronomersField(text, piece, r, eastLongitude);
     if (piece.decimals != OwnDecimals)
         return DecimalField(text, piece, r);
     size_t n = TextField(text, piece.field, r);
+    if (piece.letterCase != CaseAsIs)
+        TurnLetters(text, n, piece.letterCase);
     return piece.zeroPadTo ? PadWithZeros(text, n, piece.zeroPadTo) : n;
 }
 
@@ -169,9 +183,28 @@ void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day,
         }
         piece.field = general.field;
         piece.zeroPadTo = general.zeroPadTo;
+        piece.letterCase = general.letterCase;
         piece.decimals = general.decimals;
         special->pieces.push_back(piece);
         piece.literal.clear();
+    }
+}
+
+// A template's text between fields, mostly a separator or a day's date: short copies of fixed
+// sizes that overlap where they must, which cost no call.
+static void CopyLiteral(char *to, const char *from, size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        memcpy(to, from, 8);
+        memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        memcpy(to, from, 4);
+        memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 16) {
+        memcpy(to, from, n);
+    } else {
+        for (size_t i = 0; i < n; i++)
+            to[i] = from[i];
     }
 }
 
@@ -184,13 +217,15 @@ void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Rec
         if (record == NULL)
             break;   // a bad input keeps its line, empty
         size_t literal = piece.literal.size();
-        if (literal > 0) {
-            memcpy(to, piece.literal.data(), literal);
-            to += literal;
-        }
+        CopyLiteral(to, piece.literal.data(), literal);
+        to += literal;
         if (piece.field == FieldNone)
             break;
-        to += FieldText(to, piece, record, compiled.eastLongitude);
+        int64_t value;
+        if (WholeFieldValue(piece.field, record, &value) == ValueWhole)
+            to += WritePaddedInteger(to, value, piece.zeroPadTo);
+        else
+            to += FieldText(to, piece, record, compiled.eastLongitude);
     }
     *to++ = '\n';
     out->used += (size_t)(to - line);

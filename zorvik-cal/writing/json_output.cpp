@@ -45,6 +45,26 @@ static void ScaleKeys(Json &object, const Record *r)
     }
 }
 
+static Json TextOrNull(const char *text)
+{
+    return text[0] ? Json(text) : Json(nullptr);
+}
+
+// What a file name said; --parse's station, period and sampling too.
+static Json FileObject(const FileFacts *f)
+{
+    Json file;
+    const char *convention = ConventionKey(f->convention);
+    file["convention"] = convention ? Json(convention) : Json(nullptr);
+    file["station"] = TextOrNull(f->station);
+    file["period_s"] = f->periodMicros < 0 ? Json(nullptr) : Seconds(f->periodMicros);
+    file["sampling_s"] = f->samplingMicros < 0 ? Json(nullptr) : Seconds(f->samplingMicros);
+    file["content"] = TextOrNull(f->content);
+    file["format"] = TextOrNull(f->format);
+    file["compression"] = TextOrNull(f->compression);
+    return file;
+}
+
 static Json LabelsText(ScaleLabels labels)
 {
     char text[FieldTextSize];
@@ -129,6 +149,8 @@ void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, 
         if (astro->shown)
             AstronomersKeys(object, r, astro);
     }
+    if (HasFileFacts(&r->file))
+        object["file"] = FileObject(&r->file);
     WriteLine(out, object);
 }
 

@@ -3,11 +3,41 @@
 
 #include <charconv>
 #include <stdio.h>
+#include <string.h>
 
 #include "calendar/fractions.h"
 
+static const char DigitPairs[] = "0001020304050607080910111213141516171819202122232425262728293031323334353637383940"
+                                "4142434445464748495051525354555657585960616263646566676869707172737475767778798081"
+                                "828384858687888990919293949596979899";
+
+// The eight digits of the value in a register, in the order they are written, shifted so that the
+// first that counts comes first, and stored at once: no division loop, no copy through memory.
+size_t WriteSmallInteger(char *text, uint32_t value, int32_t minDigits)
+{
+    uint32_t high = value / 10000, low = value % 10000;
+    const uint32_t pairs[4] = {high / 100, high % 100, low / 100, low % 100};
+    uint64_t eight = 0;
+    for (int32_t i = 0; i < 4; i++) {
+        eight |= (uint64_t)(unsigned char)DigitPairs[pairs[i] * 2] << (16 * i);
+        eight |= (uint64_t)(unsigned char)DigitPairs[pairs[i] * 2 + 1] << (16 * i + 8);
+    }
+    int32_t length = value >= 10000 ? (value >= 1000000 ? (value >= 10000000 ? 8 : 7) : (value >= 100000 ? 6 : 5))
+                                    : (value >= 100 ? (value >= 1000 ? 4 : 3) : (value >= 10 ? 2 : 1));
+    if (length < minDigits)
+        length = minDigits;
+    eight >>= 8 * (8 - length);
+    unsigned char bytes[8];
+    for (int32_t i = 0; i < 8; i++)
+        bytes[i] = (unsigned char)(eight >> (8 * i));
+    memcpy(text, bytes, 8);
+    return (size_t)length;
+}
+
 size_t WriteInteger(char *text, int64_t value)
 {
+    if (value >= 0 && value < 100000000)
+        return WriteSmallInteger(text, (uint32_t)value, 1);
     return (size_t)(std::to_chars(text, text + FieldTextSize, value).ptr - text);
 }
 
@@ -52,22 +82,6 @@ static size_t WriteMillionths(char *text, int64_t millionths)
     return WriteFixed(text, millionths, 1000000, 6, 6);
 }
 
-// The microsecond before an inserted second stands for all of it.
-static int64_t DayMicrosUpToInsertion(const Record *r)
-{
-    return r->leapSecond ? r->microsOfDay - r->fractionMicros - 1 : r->microsOfDay;
-}
-
-int64_t MjdMillionths(const Record *r)
-{
-    return (int64_t)r->mjd * 1000000 + DayMicrosUpToInsertion(r) / 86400;
-}
-
-int64_t SecondsOfDayMicros(const Record *r)
-{
-    return ((int64_t)r->hour * 3600 + r->minute * 60 + r->second) * MicrosPerSecond + r->fractionMicros;
-}
-
 size_t WriteMjd(char *text, const Record *r)
 {
     return r->instant ? WriteMillionths(text, MjdMillionths(r)) : WriteInteger(text, r->mjd);
@@ -83,43 +97,24 @@ size_t WriteJd(char *text, const Record *r)
     return n;
 }
 
-static int64_t PowerOfTen(int32_t exponent)
-{
-    int64_t power = 1;
-    for (int32_t i = 0; i < exponent; i++)
-        power *= 10;
-    return power;
-}
-
 size_t WriteScaled(char *text, int64_t scaled, int32_t decimals)
 {
     return WriteFixed(text, scaled, PowerOfTen(decimals), decimals, decimals);
 }
 
-// Whole days and the microseconds into the last, to `decimals` decimals of a day.
-static int64_t ScaledDays(int64_t days, int64_t micros, int32_t decimals)
-{
-    return days * PowerOfTen(decimals) + FractionDecimals(micros, MicrosPerDay, decimals);
-}
-
 size_t WriteMjdDecimals(char *text, const Record *r, int32_t decimals)
 {
-    return WriteScaled(text, ScaledDays(r->mjd, r->instant ? DayMicrosUpToInsertion(r) : 0, decimals), decimals);
+    return WriteScaled(text, MjdInDecimals(r, decimals), decimals);
 }
 
-// JD = MJD + 2400000.5: its day begins at noon.
 size_t WriteJdDecimals(char *text, const Record *r, int32_t decimals)
 {
-    int64_t micros = (int64_t)r->mjd * MicrosPerDay + (r->instant ? DayMicrosUpToInsertion(r) : 0) + MicrosPerDay / 2;
-    int64_t days = FloorDiv(micros, MicrosPerDay);
-    return WriteScaled(text, ScaledDays(days + 2400000, micros - days * MicrosPerDay, decimals), decimals);
+    return WriteScaled(text, JdInDecimals(r, decimals), decimals);
 }
 
 size_t WriteDecimalYearDecimals(char *text, const Record *r, int32_t decimals)
 {
-    int64_t elapsed = (r->doy - 1) * MicrosPerDay + DayMicrosUpToInsertion(r);
-    int64_t length = DaysInCivilYear(r->year) * MicrosPerDay;
-    return WriteScaled(text, r->year * PowerOfTen(decimals) + FractionDecimals(elapsed, length, decimals), decimals);
+    return WriteScaled(text, DecimalYearInDecimals(r, decimals), decimals);
 }
 
 // Cut towards zero, as the sign and magnitude are written.
@@ -163,11 +158,6 @@ size_t WriteUtc(char *text, const Record *r)
 size_t WriteIso(char *text, const Record *r)
 {
     return WriteLabels(text, r->labels, r->fractionDigits, r->scale == ScaleUtc);
-}
-
-int64_t DecimalYearOfRecord(const Record *r)
-{
-    return DecimalYearMillionths(r->year, r->doy, DayMicrosUpToInsertion(r));
 }
 
 size_t WriteDecimalYear(char *text, const Record *r)

@@ -7,9 +7,13 @@
 
 #include "zorvik-cal/record/fields.h"
 #include "zorvik-cal/record/record.h"
+#include "zorvik-cal/record/values.h"
 
 // Each writes into text (FieldTextSize bytes) and returns the length.
 size_t WriteInteger(char *text, int64_t value);
+// A whole number below 10^8 with at least minDigits digits (at most 8), from a table of digit
+// pairs; it stores eight bytes at once, of which the first `length` count (MJDs, JDs).
+size_t WriteSmallInteger(char *text, uint32_t value, int32_t minDigits);
 // Whole seconds with their fraction to the microsecond, trailing zeros and a bare point dropped.
 size_t WriteSeconds(char *text, int64_t micros);
 // The same with at least minDigits decimals (0.100 for 3).
@@ -34,14 +38,6 @@ size_t WriteLabels(char *text, ScaleLabels labels, int32_t minDigits, int32_t zo
 // The record's own date and time in its scale ({iso}): Z only for UTC.
 size_t WriteIso(char *text, const Record *r);
 size_t WriteDecimalYear(char *text, const Record *r);   // 2026.946775
-int64_t DecimalYearOfRecord(const Record *r);   // in millionths
 size_t WriteSinex(char *text, const Record *r);         // 2026:346:49500
-
-// An instant's MJD in millionths of a day, cut: within an inserted second the day's fraction
-// stays at that of the microsecond before it, so that the MJD never names the next day while
-// the date is still this one.
-int64_t MjdMillionths(const Record *r);
-// Seconds of day of the clock labels (86400 within 23:59:60), in microseconds.
-int64_t SecondsOfDayMicros(const Record *r);
 
 #endif

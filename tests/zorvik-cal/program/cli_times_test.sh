@@ -82,7 +82,7 @@ expect_out $'2026-07-01T00:00:00Z 000\n' "dates without {tai_utc}"
 [ ! -s "$tmp/err" ] || fail "dates without {tai_utc} never read the list"
 
 echo "== usage errors"
-for args in "--scale gpst now" "--scale GPS now" "--scale"; do
+for args in "--scale gpsx now" "--scale GPS now" "--scale"; do
   # shellcheck disable=SC2086
   cal $args
   expect_status 2 "usage error: $args"

@@ -34,8 +34,8 @@ expect() {  # expected (sorted, space-separated) then the words
 }
 
 expect "--scale " zorvik-cal 2026-12-12 --sc
-expect "--color --format --help --iers --json --leap-seconds --longitude --near --scale --step --version " zorvik-cal --
-expect "--color --format --help --iers --json --leap-seconds --longitude --near --scale --step --version -3 -h " zorvik-cal -3 -
+expect "--color --cover --format --help --iers --json --leap-seconds --longitude --near --parse --scale --step --version " zorvik-cal --
+expect "--color --cover --format --help --iers --json --leap-seconds --longitude --near --parse --scale --step --version -3 -h " zorvik-cal -3 -
 expect "GLONASST GPST GST " zorvik-cal --scale G
 expect "BDT GLONASST GPST GST TAI TCB TCG TDB TT UT1 UTC " zorvik-cal now --scale ''
 expect "TAI TCB TCG TDB TT " zorvik-cal --scale = T
@@ -44,6 +44,8 @@ expect "always auto " zorvik-cal --color = a
 expect "15m 1d 1h 1m 1s 1w " zorvik-cal --step 1
 expect "today tomorrow " zorvik-cal to
 expect "" zorvik-cal --format '{d'
+expect "" zorvik-cal --parse '{st'
+expect "--cover " zorvik-cal 2026-12-12T13:07..2026-12-12T14:22 --step 15m --cov
 mkdir "$tmp/lists" && touch "$tmp/lists/leap-seconds.list" "$tmp/lists/other"
 expect "$tmp/lists/leap-seconds.list " zorvik-cal --leap-seconds "$tmp/lists/le"
 touch "$tmp/lists/finals2000A.all"

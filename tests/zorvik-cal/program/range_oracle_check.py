@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs the real zorvik-cal on ranges and checks every line against the oracle in tests/oracle:
 dates at whole-day steps, instants at 15 minutes, hours across a leap second, and every second of a
-day that ends in one, in UTC, GPST and GLONASST.
+day that ends in one, in UTC, GPST and GLONASST; and --cover, the files of a step's length that
+overlap a window.
 
 Usage: range_oracle_check.py PROGRAM [EMULATOR]   (the clock is fixed by ZORVIK_CAL_NOW)
 
@@ -118,5 +119,50 @@ check("half seconds keep the decimals of FROM",
       [fields.render(TIME, fields.of_instant(t, leap, "UTC", 1)) for t, leap in
        [(D(2016, 12, 31, 23, 59, 59), False), (D(2016, 12, 31, 23, 59, 59, 500000), False),
         (D(2017, 1, 1), False), (D(2017, 1, 1, 0, 0, 0, 500000), False)]])
+
+
+def covering_start(t, step):
+    """The start of the file of length step that holds labels t: the last multiple of the step
+    since 00:00 of the day, or for whole weeks the Sunday counted from GPS week 0."""
+    if step > dt.timedelta(days=1):
+        weeks = step // dt.timedelta(weeks=1)
+        sundays = (t.date() - dt.date(1980, 1, 6)).days // 7
+        return dt.datetime.combine(dt.date(1980, 1, 6) + dt.timedelta(weeks=sundays // weeks * weeks), dt.time())
+    midnight = dt.datetime.combine(t.date(), dt.time())
+    return midnight + (t - midnight) // step * step
+
+
+# --cover: FROM goes back to the start of the file that holds it, then every step while a start
+# is not after TO.  The starts keep the decimals FROM was written with, as every range does.
+for name, args, first, last, step, scale, digits in [
+        ("the files of 15 minutes that overlap a window", ["2026-12-12T13:07Z..2026-12-12T14:22Z"],
+         D(2026, 12, 12, 13, 7), D(2026, 12, 12, 14, 22), dt.timedelta(minutes=15), "UTC", 0),
+        ("a window's end on a file's start", ["2026-12-12T13:07Z..2026-12-12T14:15Z"],
+         D(2026, 12, 12, 13, 7), D(2026, 12, 12, 14, 15), dt.timedelta(minutes=15), "UTC", 0),
+        ("15 minutes over midnight", ["2026-12-12T23:59:59.5Z..2026-12-13T00:20Z"],
+         D(2026, 12, 12, 23, 59, 59), D(2026, 12, 13, 0, 20), dt.timedelta(minutes=15), "UTC", 1),
+        ("hours in GPST", ["2026-12-12T13:07Z..2026-12-12T16:00Z", "--scale", "GPST"],
+         D(2026, 12, 12, 13, 7, 18), D(2026, 12, 12, 16, 0, 18), dt.timedelta(hours=1), "GPST", 0),
+        ("30 s files in GLONASST",
+         ["2026-12-12T16:44:50 GLONASST..2026-12-12T16:46:00 GLONASST", "--scale", "GLONASST"],
+         D(2026, 12, 12, 16, 44, 50), D(2026, 12, 12, 16, 46), dt.timedelta(seconds=30), "GLONASST", 0),
+        ("days", ["2026-12-12T13:07 GPST..2026-12-14T00:00 GPST", "--scale", "GPST"],
+         D(2026, 12, 12, 13, 7), D(2026, 12, 14), dt.timedelta(days=1), "GPST", 0),
+        ("weeks from the start of the GPS week", ["2026-12-12T13:00 GPST..2026-12-20T00:00 GPST", "--scale", "GPST"],
+         D(2026, 12, 12, 13), D(2026, 12, 20), dt.timedelta(weeks=1), "GPST", 0),
+        ("two weeks from GPS week 0", ["2026-12-16T13:00 GPST..2027-01-20T00:00 GPST", "--scale", "GPST"],
+         D(2026, 12, 16, 13), D(2027, 1, 20), dt.timedelta(weeks=2), "GPST", 0)]:
+    check("--cover: " + name,
+          args + ["--step", "%ds" % step.total_seconds(), "--cover", "--format", TIME],
+          expected_instants(covering_start(first, step), last, step, scale, digits))
+check("--cover: a range of dates by weeks", ["2026-12-09..2026-12-20", "--step", "1w", "--cover", "--format", DATE],
+      expected_dates(dt.date(2026, 12, 6), dt.date(2026, 12, 20), 7))
+check("--cover: hours across the leap second", ["2016-12-31T23:59:60.5Z..2017-01-01T01:00Z", "--step", "1h",
+                                                "--cover", "--format", TIME],
+      expected_instants(D(2016, 12, 31, 23), D(2017, 1, 1, 1), dt.timedelta(hours=1), "UTC", 1))
+check("--cover: a file of one second that is the leap second",
+      ["2016-12-31T23:59:60.5Z..2017-01-01T00:00:01Z", "--step", "1s", "--cover", "--format", TIME],
+      [fields.render(TIME, fields.of_instant(t, leap, "UTC", 1)) for t, leap in
+       [(D(2016, 12, 31, 23, 59, 59), True), (D(2017, 1, 1), False), (D(2017, 1, 1, 0, 0, 1), False)]])
 print("%d failure(s)" % failures if failures else "range oracle: all passed")
 sys.exit(1 if failures else 0)

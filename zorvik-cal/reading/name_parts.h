@@ -1,0 +1,100 @@
+// The parts GNSS file names are read from: their characters, the start they write (read in the
+// scale of the run), and their periods and samplings.  Each message starts with the convention's
+// title.
+#ifndef ZORVIK_CAL_READING_NAME_PARTS_H
+#define ZORVIK_CAL_READING_NAME_PARTS_H
+
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include "zorvik-cal/reading/context.h"
+#include "zorvik-cal/record/file_facts.h"
+#include "zorvik-cal/record/record.h"
+
+// Inline: a name's shape is checked character by character for every input that starts with a
+// letter.
+inline int32_t IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+inline int32_t IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+inline int32_t IsAlnum(char c)
+{
+    return IsDigit(c) || IsLetter(c);
+}
+
+// 1 when every one of s[0 .. n) passes is.
+inline int32_t AllOf(const char *s, size_t n, int32_t (*is)(char))
+{
+    for (size_t i = 0; i < n; i++) {
+        if (!is(s[i]))
+            return 0;
+    }
+    return 1;
+}
+
+inline char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
+}
+
+// s[0 .. n) in any case against lower, written in lower case.
+inline int32_t SameLetters(const char *s, const char *lower, size_t n)
+{
+    for (size_t i = 0; i < n; i++) {
+        if (Lower(s[i]) != lower[i])
+            return 0;
+    }
+    return 1;
+}
+
+// Two digits, checked already.
+inline int32_t TwoDigits(const char *s)
+{
+    return (s[0] - '0') * 10 + (s[1] - '0');
+}
+// s[0 .. n) into to (size bytes), cut to fit, ended by a 0.
+inline void CopyText(char *to, size_t size, const char *s, size_t n)
+{
+    n = n < size - 1 ? n : size - 1;
+    memcpy(to, s, n);
+    to[n] = 0;
+}
+// 0, with the convention's title and the problem.
+int32_t NameFail(char *message, size_t size, FileConvention convention, const char *problem);
+
+// The start the name writes, read in the scale of the run.
+struct NameStart {
+    int64_t year, doy, hour, minute;
+};
+
+int32_t StartInstant(FileConvention convention, const NameStart *start, const InputContext *context,
+                     Moment *moment, char *message, size_t size);
+// YYYYDDDHHMM, digits checked.
+inline NameStart ReadLongStart(const char *s)
+{
+    NameStart start;
+    start.year = TwoDigits(s) * 100 + TwoDigits(s + 2);
+    start.doy = (s[4] - '0') * 100 + TwoDigits(s + 5);
+    start.hour = TwoDigits(s + 7);
+    start.minute = TwoDigits(s + 9);
+    return start;
+}
+// Two digits and a unit letter.
+inline int32_t IsSpan(const char *s)
+{
+    return IsDigit(s[0]) && IsDigit(s[1]) && IsLetter(s[2]);
+}
+// A period (15M, 01D) and a sampling (30S, 05Z) into the facts, with the convention's message for
+// a unit it does not know.
+int32_t ReadPeriod(FileConvention convention, const char *s, int32_t startMjd, FileFacts *facts, char *message,
+                   size_t size);
+int32_t ReadSampling(FileConvention convention, const char *s, FileFacts *facts, char *message, size_t size);
+
+#endif
