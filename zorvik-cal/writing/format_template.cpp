@@ -168,7 +168,9 @@ static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r,
     return piece.zeroPadTo ? PadWithZeros(text, n, piece.zeroPadTo) : n;
 }
 
-void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day, FormatTemplate *special)
+// The fields that `fixed` names written into the template's text from the record.
+static void Specialise(const FormatTemplate &compiled, const Record *record, int32_t (*fixed)(FieldName),
+                       FormatTemplate *special)
 {
     special->pieces.clear();
     special->lineBound = compiled.lineBound;
@@ -176,9 +178,9 @@ void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day,
     TemplatePiece piece;
     for (const TemplatePiece &general : compiled.pieces) {
         piece.literal += general.literal;
-        if (general.field != FieldNone && IsDateField(general.field)) {
+        if (general.field != FieldNone && fixed(general.field)) {
             char text[2 * FieldTextSize];   // room for the padding too
-            piece.literal.append(text, FieldText(text, general, day, compiled.eastLongitude));
+            piece.literal.append(text, FieldText(text, general, record, compiled.eastLongitude));
             continue;
         }
         piece.field = general.field;
@@ -188,6 +190,21 @@ void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day,
         special->pieces.push_back(piece);
         piece.literal.clear();
     }
+}
+
+void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day, FormatTemplate *special)
+{
+    Specialise(compiled, day, IsDateField, special);
+}
+
+static int32_t IsDateOrMinuteField(FieldName field)
+{
+    return IsDateField(field) || IsMinuteField(field);
+}
+
+void SpecialiseTemplateForMinute(const FormatTemplate &compiled, const Record *minute, FormatTemplate *special)
+{
+    Specialise(compiled, minute, IsDateOrMinuteField, special);
 }
 
 // A template's text between fields, mostly a separator or a day's date: short copies of fixed
