@@ -193,20 +193,22 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         text++;
         length--;
     }
-    // Through a template, the whole input is what the template reads: no ranges.
-    size_t dots = conversion->parse ? length : FindRangeDots(text, length);
+    Moment moment;
+    const InputContext *context = &conversion->context;
+    // Through a template, the whole input is what the template reads: no ranges.  The commonest
+    // forms hold no two dots and are read before a range is looked for.
+    int32_t common = !conversion->parse && ReadCommonInput(text, length, context, &moment);
+    size_t dots = conversion->parse || common ? length : FindRangeDots(text, length);
     if (dots < length) {
         ConvertRange(conversion, text, length, dots, kind, number);
         return;
     }
-    Moment moment;
     char message[MessageSize];
     Record record;
-    const InputContext *context = &conversion->context;
     const LeapTable *dateTable = conversion->datesNeedTable ? context->leapTable() : NULL;
-    int32_t read = conversion->parse ? ReadThroughTemplate(*conversion->parse, text, length, context, &moment,
-                                                           message, sizeof message)
-                                     : ParseInput(text, length, context, &moment, message, sizeof message);
+    int32_t read = common || (conversion->parse ? ReadThroughTemplate(*conversion->parse, text, length, context,
+                                                                      &moment, message, sizeof message)
+                                                : ParseInput(text, length, context, &moment, message, sizeof message));
     if (!read || !RecordInScale(&moment, context->scale, dateTable, context->ut1, &record, message, sizeof message)) {
         WriteFailure(conversion, text, length, kind, number, message);
         return;
