@@ -110,7 +110,14 @@ static const char digitPairs[] = "0001020304050607080910111213141516171819202122
 // Numbers of more than four digits, or negative: MJDs, weeks, Unix times.
 static size_t WriteLongInteger(char *text, int64_t value, int32_t digits)
 {
-    if (value >= 0 && value < 100000000 && digits <= 8)   // MJDs, weeks ... and longer padding
+    if (value >= 10000 && value < 100000 && digits <= 5) {   // the MJDs of 1886 to 2132
+        uint32_t v = (uint32_t)value, high = v / 1000, low = v % 1000;
+        memcpy(text, digitPairs + high * 2, 2);
+        memcpy(text + 2, digitPairs + low / 10 * 2, 2);
+        text[4] = (char)('0' + low % 10);
+        return 5;
+    }
+    if (value >= 0 && value < 100000000 && digits <= 8)   // weeks, Unix days ... and longer padding
         return WriteSmallInteger(text, (uint32_t)value, digits);
     char reversed[24];
     int32_t n = 0;

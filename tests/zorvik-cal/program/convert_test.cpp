@@ -98,3 +98,17 @@ TEST(Convert, RangeLinesAreTheirInstantsLines)
         }
     }
 }
+
+// Whole numbers are written by several paths by their size: each edge, with and without padding.
+TEST(Convert, WholeNumbersAtTheEdgesOfTheirWriters)
+{
+    Conversion conversion = TemplateConversion("{mjd} {mjd:05} {mjd:06} {year:02}");
+    for (const char *input : {"mjd:9999", "mjd:10000", "mjd:99999", "mjd:100000", "mjd:-10000", "mjd:0"})
+        ConvertInput(&conversion, input, strlen(input), "argument", 1);
+    EXPECT_EQ(std::string(out.data, out.used), "9999 09999 009999 1886\n"
+                                                "10000 10000 010000 1886\n"
+                                                "99999 99999 099999 2132\n"
+                                                "100000 100000 100000 2132\n"
+                                                "-10000 -10000 -010000 1831\n"
+                                                "0 00000 000000 1858\n");
+}
