@@ -29,6 +29,9 @@ void LoadBuiltInLeapTable(LeapTable *table)
 
 int32_t TaiMinusUtcAt(const LeapTable *table, int64_t utcUnix)
 {
+    // Most of history lies before 1972: one comparison, not the whole table.
+    if (table->count == 0 || utcUnix < table->entries[0].utcUnix)
+        return -1;
     for (int32_t i = table->count - 1; i >= 0; i--) {
         if (utcUnix >= table->entries[i].utcUnix)
             return table->entries[i].taiMinusUtc;

@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // Exactly as large as the buffer, without the padding the struct may have after it.
     out = (OutBuffer *)malloc(offsetof(OutBuffer, data) + OutBufferSize);
     OutOpen(out, NullStream());
+    out->flushAt = OutBufferSize;   // the lines are written at the very end of the whole buffer
     return 0;
 }
 

@@ -93,11 +93,15 @@ void BeginConversion(Conversion *conversion, OutputForm form, const FormatTempla
     conversion->ut1Warned = 0;
 }
 
-// The elements of a range, written as they come: a template's date fields once a day.
+// The elements of a range, written as they come: a template's date fields once a day, and at
+// steps of less than half a minute its hour and minute once a minute.
 struct RangeWriter {
     Conversion *conversion;
     int32_t haveDay;              // dayTemplate holds the current day's fields
     FormatTemplate dayTemplate;
+    int32_t perMinute;
+    int32_t minuteOfDay;          // of minuteTemplate's fields, or -1
+    FormatTemplate minuteTemplate;
 };
 
 static void RangeDay(void *state, const Record *day)
@@ -106,6 +110,7 @@ static void RangeDay(void *state, const Record *day)
     if (writer->conversion->form == OutputTemplate) {
         SpecialiseTemplateForDay(writer->conversion->compiled, day, &writer->dayTemplate);
         writer->haveDay = 1;
+        writer->minuteOfDay = -1;
     }
 }
 
@@ -117,7 +122,16 @@ static int32_t RangeLine(void *state, const Record *record)
     Conversion *conversion = writer->conversion;
     if (conversion->out->failed)
         return 0;
-    WriteTemplateLine(conversion->out, writer->haveDay ? writer->dayTemplate : conversion->compiled, record);
+    const FormatTemplate *shape = writer->haveDay ? &writer->dayTemplate : &conversion->compiled;
+    if (writer->perMinute && writer->haveDay) {
+        int32_t minute = record->hour * 60 + record->minute;
+        if (minute != writer->minuteOfDay) {
+            SpecialiseTemplateForMinute(writer->dayTemplate, record, &writer->minuteTemplate);
+            writer->minuteOfDay = minute;
+        }
+        shape = &writer->minuteTemplate;
+    }
+    WriteTemplateLine(conversion->out, *shape, record);
     conversion->written++;
     return 1;
 }
@@ -164,6 +178,8 @@ static void ConvertRange(Conversion *conversion, const char *text, size_t length
     RangeWriter writer;
     writer.conversion = conversion;
     writer.haveDay = 0;
+    writer.perMinute = conversion->step.micros < 30 * MicrosPerSecond;
+    writer.minuteOfDay = -1;
     RangeSink sink = {&writer, RangeDay, conversion->form == OutputTemplate ? RangeLine : RangeRecord};
     if (!ExpandRange(&request, text, length, dots, &sink, message, sizeof message))
         WriteFailure(conversion, text, length, kind, number, message);
@@ -177,20 +193,22 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         text++;
         length--;
     }
-    // Through a template, the whole input is what the template reads: no ranges.
-    size_t dots = conversion->parse ? length : FindRangeDots(text, length);
+    Moment moment;
+    const InputContext *context = &conversion->context;
+    // Through a template, the whole input is what the template reads: no ranges.  The commonest
+    // forms hold no two dots and are read before a range is looked for.
+    int32_t common = !conversion->parse && ReadCommonInput(text, length, context, &moment);
+    size_t dots = conversion->parse || common ? length : FindRangeDots(text, length);
     if (dots < length) {
         ConvertRange(conversion, text, length, dots, kind, number);
         return;
     }
-    Moment moment;
     char message[MessageSize];
     Record record;
-    const InputContext *context = &conversion->context;
     const LeapTable *dateTable = conversion->datesNeedTable ? context->leapTable() : NULL;
-    int32_t read = conversion->parse ? ReadThroughTemplate(*conversion->parse, text, length, context, &moment,
-                                                           message, sizeof message)
-                                     : ParseInput(text, length, context, &moment, message, sizeof message);
+    int32_t read = common || (conversion->parse ? ReadThroughTemplate(*conversion->parse, text, length, context,
+                                                                      &moment, message, sizeof message)
+                                                : ParseInput(text, length, context, &moment, message, sizeof message));
     if (!read || !RecordInScale(&moment, context->scale, dateTable, context->ut1, &record, message, sizeof message)) {
         WriteFailure(conversion, text, length, kind, number, message);
         return;

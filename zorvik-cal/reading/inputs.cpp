@@ -84,6 +84,13 @@ static int32_t Prefixed(const char *s, size_t n, const InputContext *context, Mo
     return 1;
 }
 
+int32_t ReadCommonInput(const char *s, size_t n, const InputContext *context, Moment *moment)
+{
+    ClearFileFacts(&moment->file);
+    moment->ut1TakenAsUtc = 0;
+    return ReadCommonForm(s, n, context, moment);
+}
+
 int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                    size_t size)
 {

@@ -14,12 +14,12 @@
 
 // Inline: a name's shape is checked character by character for every input that starts with a
 // letter.
-inline int32_t IsDigit(char c)
+constexpr int32_t IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-inline int32_t IsLetter(char c)
+constexpr int32_t IsLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -29,11 +29,26 @@ inline int32_t IsAlnum(char c)
     return IsDigit(c) || IsLetter(c);
 }
 
-// 1 when every one of s[0 .. n) passes is.
-inline int32_t AllOf(const char *s, size_t n, int32_t (*is)(char))
+// The kinds of characters a name's runs are made of, as bits, and a table of them by byte, so
+// that a run is checked without a call for each character.
+enum NameCharacters { NameDigits = 1, NameLetters = 2, NameAlnums = 3, NameUnderscore = 4, NameExtensions = 7 };
+
+struct NameCharacterTable {
+    unsigned char kinds[256];
+    constexpr NameCharacterTable() : kinds()
+    {
+        for (int32_t c = 0; c < 256; c++)
+            kinds[c] = (unsigned char)(IsDigit((char)c) ? NameDigits : IsLetter((char)c) ? NameLetters
+                                                                    : c == '_' ? NameUnderscore : 0);
+    }
+};
+inline constexpr NameCharacterTable nameCharacters;
+
+// 1 when every one of s[0 .. n) is of one of the kinds.
+inline int32_t AllOf(const char *s, size_t n, int32_t kinds)
 {
     for (size_t i = 0; i < n; i++) {
-        if (!is(s[i]))
+        if (!(nameCharacters.kinds[(unsigned char)s[i]] & kinds))
             return 0;
     }
     return 1;

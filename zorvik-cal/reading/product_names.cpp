@@ -11,9 +11,9 @@
 // AAAVPPPTTT_YYYYDDDHHMM_LEN_SMP_CNT.FMT
 int32_t IsProductName(const char *s, size_t n)
 {
-    return n == 38 && AllOf(s, 10, IsAlnum) && s[10] == '_' && AllOf(s + 11, 11, IsDigit) && s[22] == '_' &&
-           IsSpan(s + 23) && s[26] == '_' && IsSpan(s + 27) && s[30] == '_' && AllOf(s + 31, 3, IsAlnum) &&
-           s[34] == '.' && AllOf(s + 35, 3, IsAlnum);
+    return n == 38 && AllOf(s, 10, NameAlnums) && s[10] == '_' && AllOf(s + 11, 11, NameDigits) && s[22] == '_' &&
+           IsSpan(s + 23) && s[26] == '_' && IsSpan(s + 27) && s[30] == '_' && AllOf(s + 31, 3, NameAlnums) &&
+           s[34] == '.' && AllOf(s + 35, 3, NameAlnums);
 }
 
 int32_t ReadProductName(const char *s, const InputContext *context, Moment *moment, char *message,
@@ -30,16 +30,11 @@ int32_t ReadProductName(const char *s, const InputContext *context, Moment *mome
            ReadSampling(FileIgsLong, s + 27, facts, message, size);
 }
 
-static int32_t IsExtensionCharacter(char c)
-{
-    return IsAlnum(c) || c == '_';
-}
-
 // aaawwwwd.ext: the extension a letter and up to seven letters, digits or _ (clk_30s).
 int32_t IsShortProductName(const char *s, size_t n)
 {
-    return n >= 10 && n <= 17 && IsLetter(s[0]) && AllOf(s + 1, 2, IsAlnum) && AllOf(s + 3, 5, IsDigit) &&
-           s[8] == '.' && IsLetter(s[9]) && AllOf(s + 10, n - 10, IsExtensionCharacter);
+    return n >= 10 && n <= 17 && IsLetter(s[0]) && AllOf(s + 1, 2, NameAlnums) && AllOf(s + 3, 5, NameDigits) &&
+           s[8] == '.' && IsLetter(s[9]) && AllOf(s + 10, n - 10, NameExtensions);
 }
 
 int32_t ReadShortProductName(const char *s, size_t n, const InputContext *context, Moment *moment,

@@ -12,7 +12,7 @@
 int32_t IsShortName(const char *s, size_t n)
 {
     size_t dot = n - 4;
-    if ((n != 12 && n != 14) || s[dot] != '.' || !AllOf(s, 4, IsAlnum) || !AllOf(s + 4, 3, IsDigit) ||
+    if ((n != 12 && n != 14) || s[dot] != '.' || !AllOf(s, 4, NameAlnums) || !AllOf(s + 4, 3, NameDigits) ||
         !IsDigit(s[dot + 1]) || !IsDigit(s[dot + 2]) || !IsLetter(s[dot + 3]))
         return 0;
     return n == 12 ? IsAlnum(s[7]) : IsLetter(s[7]) && IsDigit(s[8]) && IsDigit(s[9]);
@@ -66,10 +66,10 @@ static int32_t IsSystem(char c)
 int32_t IsLongName(const char *s, size_t n)
 {
     size_t type = n == 38 ? 32 : 28;
-    return (n == 34 || n == 38) && AllOf(s, 9, IsAlnum) && s[9] == '_' && IsAlnum(s[10]) && s[11] == '_' &&
-           AllOf(s + 12, 11, IsDigit) && s[23] == '_' && IsSpan(s + 24) && s[27] == '_' &&
-           (n == 34 || (IsSpan(s + 28) && s[31] == '_')) && AllOf(s + type, 2, IsAlnum) && s[type + 2] == '.' &&
-           AllOf(s + type + 3, 3, IsLetter);
+    return (n == 34 || n == 38) && AllOf(s, 9, NameAlnums) && s[9] == '_' && IsAlnum(s[10]) && s[11] == '_' &&
+           AllOf(s + 12, 11, NameDigits) && s[23] == '_' && IsSpan(s + 24) && s[27] == '_' &&
+           (n == 34 || (IsSpan(s + 28) && s[31] == '_')) && AllOf(s + type, 2, NameAlnums) && s[type + 2] == '.' &&
+           AllOf(s + type + 3, 3, NameLetters);
 }
 
 int32_t ReadLongName(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,

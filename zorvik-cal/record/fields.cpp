@@ -177,6 +177,11 @@ int32_t IsDateField(FieldName field)
     }
 }
 
+int32_t IsMinuteField(FieldName field)
+{
+    return field == FieldHour || field == FieldSession || field == FieldMinute || field == FieldQuarter;
+}
+
 int32_t IsAstronomersField(FieldName field)
 {
     return field >= FieldEra && field <= FieldBesselianEpoch;

@@ -60,6 +60,9 @@ int32_t TemplateUsesField(const FormatTemplate &compiled, FieldName field);
 int32_t TemplateNeedsInstant(const FormatTemplate &compiled);
 // 1 for the fields of a record's date alone (year ... isoday), which a day's instants share.
 int32_t IsDateField(FieldName field);
+// 1 for the fields of the hour and minute of the clock (hour, session, minute, quarter), which the
+// seconds of a labelled minute share, 23:59:60 included.
+int32_t IsMinuteField(FieldName field);
 // 1 for the astronomers' fields: the rotation angle, the sidereal times and the epochs.
 int32_t IsAstronomersField(FieldName field);
 // 1 for the fields that are computed from UT1: the rotation angle and the sidereal times.

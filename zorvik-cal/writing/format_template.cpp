@@ -102,36 +102,22 @@ static size_t PadWithZeros(char *text, size_t n, int32_t digits)
     return n + zeros;
 }
 
-// A whole number with at least `digits` digits (zeros after the sign), written straight: this runs
-// for every field of every line of a range.
-static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
+// Two digits at a time from a table.
+static const char digitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                 "8081828384858687888990919293949596979899";
+
+// Numbers of more than four digits, or negative: MJDs, weeks, Unix times.
+static size_t WriteLongInteger(char *text, int64_t value, int32_t digits)
 {
-    // Two digits at a time from a table.
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                "8081828384858687888990919293949596979899";
-    if (digits == 2 && (uint64_t)value < 100) {   // {hour:02} {minute:02} ...: every line of a range
-        memcpy(text, pairs + value * 2, 2);
-        return 2;
+    if (value >= 10000 && value < 100000 && digits <= 5) {   // the MJDs of 1886 to 2132
+        uint32_t v = (uint32_t)value, high = v / 1000, low = v % 1000;
+        memcpy(text, digitPairs + high * 2, 2);
+        memcpy(text + 2, digitPairs + low / 10 * 2, 2);
+        text[4] = (char)('0' + low % 10);
+        return 5;
     }
-    if (value >= 0 && value < 10000 && digits <= 4) {   // years, days, hours ... of file names
-        // Always four bytes written (a field has room for them): the last `length` of them count.
-        uint32_t v = (uint32_t)value;
-        // The four digits in a register, in the order they are written; shifted so that the last
-        // `length` come first, and stored at once (a copy through memory would stall the store).
-        const unsigned char *high = (const unsigned char *)pairs + v / 100 * 2;
-        const unsigned char *low = (const unsigned char *)pairs + v % 100 * 2;
-        uint32_t four = (uint32_t)high[0] | (uint32_t)high[1] << 8 | (uint32_t)low[0] << 16 | (uint32_t)low[1] << 24;
-        int32_t length = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
-        if (length < digits)
-            length = digits;
-        four >>= 8 * (4 - length);
-        unsigned char bytes[4] = {(unsigned char)four, (unsigned char)(four >> 8), (unsigned char)(four >> 16),
-                                  (unsigned char)(four >> 24)};
-        memcpy(text, bytes, 4);
-        return (size_t)length;
-    }
-    if (value >= 0 && value < 100000000 && digits <= 8)   // MJDs, weeks ... and longer padding
+    if (value >= 0 && value < 100000000 && digits <= 8)   // weeks, Unix days ... and longer padding
         return WriteSmallInteger(text, (uint32_t)value, digits);
     char reversed[24];
     int32_t n = 0;
@@ -148,6 +134,34 @@ static size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
     while (n > 0)
         text[length++] = reversed[--n];
     return length;
+}
+
+// A whole number with at least `digits` digits (zeros after the sign), written straight: this runs
+// for every field of every line, so the short numbers are written where it is called.
+static inline size_t WritePaddedInteger(char *text, int64_t value, int32_t digits)
+{
+    if (digits == 2 && (uint64_t)value < 100) {   // {hour:02} {minute:02} ...: every line of a range
+        memcpy(text, digitPairs + value * 2, 2);
+        return 2;
+    }
+    if (value < 0 || value >= 10000 || digits > 4)
+        return WriteLongInteger(text, value, digits);
+    // Years, days, hours ... of file names.  Always four bytes written (a field has room for them):
+    // the last `length` of them count.  The four digits in a register, in the order they are
+    // written, shifted so that the last `length` come first, and stored at once (a copy through
+    // memory would stall the store).
+    uint32_t v = (uint32_t)value;
+    const unsigned char *high = (const unsigned char *)digitPairs + v / 100 * 2;
+    const unsigned char *low = (const unsigned char *)digitPairs + v % 100 * 2;
+    uint32_t four = (uint32_t)high[0] | (uint32_t)high[1] << 8 | (uint32_t)low[0] << 16 | (uint32_t)low[1] << 24;
+    int32_t length = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
+    if (length < digits)
+        length = digits;
+    four >>= 8 * (4 - length);
+    unsigned char bytes[4] = {(unsigned char)four, (unsigned char)(four >> 8), (unsigned char)(four >> 16),
+                              (unsigned char)(four >> 24)};
+    memcpy(text, bytes, 4);
+    return (size_t)length;
 }
 
 static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r, double eastLongitude)
@@ -168,7 +182,9 @@ static size_t FieldText(char *text, const TemplatePiece &piece, const Record *r,
     return piece.zeroPadTo ? PadWithZeros(text, n, piece.zeroPadTo) : n;
 }
 
-void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day, FormatTemplate *special)
+// The fields that `fixed` names written into the template's text from the record.
+static void Specialise(const FormatTemplate &compiled, const Record *record, int32_t (*fixed)(FieldName),
+                       FormatTemplate *special)
 {
     special->pieces.clear();
     special->lineBound = compiled.lineBound;
@@ -176,9 +192,9 @@ void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day,
     TemplatePiece piece;
     for (const TemplatePiece &general : compiled.pieces) {
         piece.literal += general.literal;
-        if (general.field != FieldNone && IsDateField(general.field)) {
+        if (general.field != FieldNone && fixed(general.field)) {
             char text[2 * FieldTextSize];   // room for the padding too
-            piece.literal.append(text, FieldText(text, general, day, compiled.eastLongitude));
+            piece.literal.append(text, FieldText(text, general, record, compiled.eastLongitude));
             continue;
         }
         piece.field = general.field;
@@ -188,6 +204,21 @@ void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day,
         special->pieces.push_back(piece);
         piece.literal.clear();
     }
+}
+
+void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day, FormatTemplate *special)
+{
+    Specialise(compiled, day, IsDateField, special);
+}
+
+static int32_t IsDateOrMinuteField(FieldName field)
+{
+    return IsDateField(field) || IsMinuteField(field);
+}
+
+void SpecialiseTemplateForMinute(const FormatTemplate &compiled, const Record *minute, FormatTemplate *special)
+{
+    Specialise(compiled, minute, IsDateOrMinuteField, special);
 }
 
 // A template's text between fields, mostly a separator or a day's date: short copies of fixed

@@ -1,4 +1,4 @@
-// One large output buffer: a million short lines become a dozen writes.
+// One output buffer: a million short lines become a few hundred writes.
 #include "zorvik-cal/writing/out_buffer.h"
 
 #include <string.h>
@@ -7,6 +7,7 @@ void OutOpen(OutBuffer *out, FILE *stream)
 {
     out->stream = stream;
     out->used = 0;
+    out->flushAt = stream ? OutBlockSize : OutBufferSize;
     out->failed = 0;
 }
 
@@ -22,7 +23,7 @@ int32_t OutFlush(OutBuffer *out)
 
 char *OutReserve(OutBuffer *out, size_t n)
 {
-    if (out->used + n > OutBufferSize) {
+    if (out->used + n > out->flushAt) {
         if (out->used > 0 && fwrite(out->data, 1, out->used, out->stream) != out->used)
             out->failed = 1;
         out->used = 0;

@@ -6,11 +6,15 @@
 #include <stdint.h>
 #include <stdio.h>
 
-enum { OutBufferSize = 1 << 20 };
+// Written to a stream in blocks of about a pipe's size, so that the program fills the next block
+// while the reader at the pipe's other end takes the last one; a larger block keeps the two
+// waiting for each other.  Without a stream (tests) it gathers everything, up to the whole buffer.
+enum { OutBufferSize = 1 << 20, OutBlockSize = 1 << 16 };
 
 struct OutBuffer {
     FILE *stream;
     size_t used;
+    size_t flushAt;   // OutBlockSize with a stream, OutBufferSize without
     int32_t failed;   // a write to the stream failed
     char data[OutBufferSize];
 };

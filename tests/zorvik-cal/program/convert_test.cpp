@@ -60,3 +60,55 @@ TEST(Convert, RangeElementLimit)
     EXPECT_EQ(std::count(out.data, out.data + out.used, '\n'), 31);
     EXPECT_EQ(conversion.failures, 0);
 }
+
+// A range writes its date, hour and minute fields once a day or minute: every line must still be
+// the line of its instant converted alone, over a minute's, an hour's and a day's end and an
+// inserted second, at steps that meet minutes and steps that do not.
+TEST(Convert, RangeLinesAreTheirInstantsLines)
+{
+    const char *format = "{iso} {year}{doy:03}{session}{quarter:02} {hour:02}:{minute:02}:{second:02} {sod}";
+    FormatTemplate compiled;
+    std::string problem;
+    ASSERT_TRUE(CompileTemplate(format, &compiled, &problem)) << problem;
+    for (const char *step : {"1s", "0.25s", "7s", "29s", "1m"}) {
+        for (TimeScale scale : {ScaleUtc, ScaleGlonasst}) {
+            InputContext context{61386, 1797033600000000LL, 61386, BuiltInTable, scale, NULL};
+            static OutBuffer alone;
+            OutOpen(&out, NULL);
+            Conversion range;
+            BeginConversion(&range, OutputTemplate, &compiled, context, step, &out);
+            const char *input = scale == ScaleUtc ? "2016-12-31T23:44:50Z..2017-01-01T00:01:10Z"
+                                                  : "2017-01-01T02:44:50..2017-01-01T03:01:10";
+            ConvertInput(&range, input, strlen(input), "argument", 1);
+            std::string lines(out.data, out.used);
+            ASSERT_GT(std::count(lines.begin(), lines.end(), '\n'), 15) << step;
+            size_t start = 0;
+            for (size_t end = lines.find('\n'); end != std::string::npos; end = lines.find('\n', start)) {
+                std::string line = lines.substr(start, end - start);
+                start = end + 1;
+                OutOpen(&alone, NULL);
+                Conversion one;
+                BeginConversion(&one, OutputTemplate, &compiled, context, "1d", &alone);
+                std::string iso = line.substr(0, line.find(' '));
+                if (scale != ScaleUtc)
+                    iso += std::string(" ") + ScaleName(scale);
+                ConvertInput(&one, iso.data(), iso.size(), "argument", 1);
+                ASSERT_EQ(std::string(alone.data, alone.used), line + "\n") << step << " in " << ScaleName(scale);
+            }
+        }
+    }
+}
+
+// Whole numbers are written by several paths by their size: each edge, with and without padding.
+TEST(Convert, WholeNumbersAtTheEdgesOfTheirWriters)
+{
+    Conversion conversion = TemplateConversion("{mjd} {mjd:05} {mjd:06} {year:02}");
+    for (const char *input : {"mjd:9999", "mjd:10000", "mjd:99999", "mjd:100000", "mjd:-10000", "mjd:0"})
+        ConvertInput(&conversion, input, strlen(input), "argument", 1);
+    EXPECT_EQ(std::string(out.data, out.used), "9999 09999 009999 1886\n"
+                                                "10000 10000 010000 1886\n"
+                                                "99999 99999 099999 2132\n"
+                                                "100000 100000 100000 2132\n"
+                                                "-10000 -10000 -010000 1831\n"
+                                                "0 00000 000000 1858\n");
+}
