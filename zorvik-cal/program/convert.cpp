@@ -206,9 +206,11 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
     char message[MessageSize];
     Record record;
     const LeapTable *dateTable = conversion->datesNeedTable ? context->leapTable() : NULL;
-    int32_t read = common || (conversion->parse ? ReadThroughTemplate(*conversion->parse, text, length, context,
-                                                                      &moment, message, sizeof message)
-                                                : ParseInput(text, length, context, &moment, message, sizeof message));
+    int32_t read = common;
+    if (!read && conversion->parse)
+        read = ReadThroughTemplate(*conversion->parse, text, length, context, &moment, message, sizeof message);
+    else if (!read)
+        read = ParseOtherInput(text, length, context, &moment, message, sizeof message);
     if (!read || !RecordInScale(&moment, context->scale, dateTable, context->ut1, &record, message, sizeof message)) {
         WriteFailure(conversion, text, length, kind, number, message);
         return;

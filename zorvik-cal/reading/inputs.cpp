@@ -94,12 +94,16 @@ int32_t ReadCommonInput(const char *s, size_t n, const InputContext *context, Mo
 int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                    size_t size)
 {
+    return ReadCommonInput(s, n, context, moment) || ParseOtherInput(s, n, context, moment, message, size);
+}
+
+int32_t ParseOtherInput(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
+                        size_t size)
+{
     ClearFileFacts(&moment->file);
+    moment->ut1TakenAsUtc = 0;
     if (n == 0)
         return Fail(message, size, "empty input");
-    moment->ut1TakenAsUtc = 0;
-    if (ReadCommonForm(s, n, context, moment))
-        return 1;
     int32_t known;
     // A path is a file's name, whatever its folders look like (2026-12-12/algo3460.26o); it is
     // looked for only where the forms that start with the year give up, which keeps them fast.

@@ -16,5 +16,8 @@ int32_t ParseInput(const char *text, size_t length, const InputContext *context,
 // The same for YYYY-MM-DD and YYYY-MM-DDThh:mm:ss[Z] alone, without a message: 0 for any other
 // text, which ParseInput then judges.  Such texts hold no dots, so they are never ranges.
 int32_t ReadCommonInput(const char *text, size_t length, const InputContext *context, Moment *moment);
+// ParseInput for a text that ReadCommonInput has already turned down.
+int32_t ParseOtherInput(const char *text, size_t length, const InputContext *context, Moment *moment,
+                        char *message, size_t messageSize);
 
 #endif

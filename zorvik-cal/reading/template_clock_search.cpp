@@ -4,14 +4,9 @@
 #include "calendar/civil.h"
 #include "calendar/label_steps.h"
 #include "zorvik-cal/reading/template_fields.h"
+#include "zorvik-cal/reading/template_search.h"
 #include "zorvik-cal/reading/template_verify.h"
 #include "zorvik-cal/reading/written_time.h"
-
-// An instant's place on GPS time, or on POSIX time before 1972.
-static int64_t PlaceOfInstant(const Instant &at)
-{
-    return at.hasGps ? at.gpsMicros : at.unixMicros - GpsZeroUnix * MicrosPerSecond;
-}
 
 int32_t FinerClockHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
                         Moment *moment, char *message, size_t size)

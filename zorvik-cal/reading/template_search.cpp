@@ -36,7 +36,7 @@ int64_t MomentPlace(const TemplateReading &reading, const Moment *moment)
     const InputContext *context = reading.context;
     if (!moment->instant)
         InstantOfScaleLabels(context->leapTable(), context->ut1, context->scale, LabelsOfDay(moment->mjd, 0), &at);
-    return at.hasGps ? at.gpsMicros : at.unixMicros - GpsZeroUnix * MicrosPerSecond;
+    return PlaceOfInstant(at);
 }
 
 // Groups of fields that each name a moment on their own grid cut it in different places ({sinex}

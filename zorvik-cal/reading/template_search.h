@@ -9,7 +9,13 @@
 #include "zorvik-cal/reading/template_sources.h"
 #include "zorvik-cal/record/record.h"
 
-// A moment's place on one line of time, to find the earliest of several.
+// An instant's place on one line of time, to find the earliest of several: GPS time where there is
+// one (it counts the inserted seconds), POSIX time before 1972.
+inline int64_t PlaceOfInstant(const Instant &at)
+{
+    return at.hasGps ? at.gpsMicros : at.unixMicros - GpsZeroUnix * MicrosPerSecond;
+}
+// The same for a moment, a date at its midnight in the run's scale.
 int64_t MomentPlace(const TemplateReading &reading, const Moment *moment);
 
 // The calendar's first instant, when every field holds there: fields whose first moment lies before

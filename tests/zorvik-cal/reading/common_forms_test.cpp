@@ -10,12 +10,7 @@
 #include <random>
 #include <string>
 
-static const LeapTable *BuiltInTable(void)
-{
-    static LeapTable table;
-    LoadBuiltInLeapTable(&table);
-    return &table;
-}
+#include "tests/zorvik-cal/reading/test_context.h"
 
 static std::string Shown(const Moment &m)
 {

@@ -7,21 +7,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "tests/zorvik-cal/reading/test_context.h"
+
 static const char Template[] =
     "{year:04}-{doy:03} {hour:02}:{minute:02} {session} {gpsweek}:{gpsday} {iso} {unix} "
     "[{station}] [{period}] [{sampling}]";
-
-static const LeapTable *BuiltInTable(void)
-{
-    static LeapTable table;
-    LoadBuiltInLeapTable(&table);
-    return &table;
-}
-
-static InputContext ContextIn(TimeScale scale)
-{
-    return InputContext{61386, 1797033600123456LL, 61386, BuiltInTable, scale, NULL};
-}
 
 static std::string Read(const std::string &name, TimeScale scale, Moment *moment)
 {

@@ -6,23 +6,17 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include "tests/zorvik-cal/reading/test_context.h"
+
 static const char AllFields[] =
     "{year:04}-{month:02}-{day:02} {weekday} {doy} {mjd} {jd} {gpsweek} {gpsweek10} {gpsday} {gpssow} "
     "{isoyear}-W{isoweek:02}-{isoday} {galweek} {bdsweek} {unix}";
-
-static const LeapTable *BuiltInTable(void)
-{
-    static LeapTable table;
-    LoadBuiltInLeapTable(&table);
-    return &table;
-}
 
 static OutBuffer out;
 
 static InputContext ContextNear(int32_t nearMjd)
 {
-    // Today 2026-12-12; now 2026-12-12T00:00:00.123456Z.
-    return InputContext{61386, 1797033600123456LL, nearMjd, BuiltInTable, ScaleUtc, NULL};
+    return ContextIn(ScaleUtc, nearMjd);
 }
 
 // The record's line through the template, and its UTC text for an instant; or the message.

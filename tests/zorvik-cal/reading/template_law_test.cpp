@@ -9,12 +9,7 @@
 #include <string>
 #include <vector>
 
-static const LeapTable *BuiltInTable(void)
-{
-    static LeapTable table;
-    LoadBuiltInLeapTable(&table);
-    return &table;
-}
+#include "tests/zorvik-cal/reading/test_context.h"
 
 // Templates of one clock whose fields nest: dates and their clocks, the counts that say an
 // instant whole with coarser fields beside them, and GPS weeks beside dates.

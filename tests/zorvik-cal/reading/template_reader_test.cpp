@@ -10,17 +10,7 @@
 #include <random>
 #include <string>
 
-static const LeapTable *BuiltInTable(void)
-{
-    static LeapTable table;
-    LoadBuiltInLeapTable(&table);
-    return &table;
-}
-
-static InputContext ContextIn(TimeScale scale)
-{
-    return InputContext{61386, 1797033600123456LL, 61386, BuiltInTable, scale, NULL};
-}
+#include "tests/zorvik-cal/reading/test_context.h"
 
 static std::string Formatted(const std::string &text, const Record *record)
 {
