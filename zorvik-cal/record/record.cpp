@@ -96,10 +96,7 @@ int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *ta
     Record &r = *record;
     r.instant = moment->instant;
     r.scale = scale;
-    if (HasFileFacts(&moment->file))
-        r.file = moment->file;
-    else
-        ClearFileFacts(&r.file);
+    r.file = moment->file;
     if (!moment->instant) {
         DateRecord(moment, table, record);
         return 1;
