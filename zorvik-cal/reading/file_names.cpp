@@ -63,3 +63,10 @@ int32_t ReadFileName(const char *s, size_t n, const InputContext *context, Momen
         base--;
     return base > 0 && ReadBaseName(s + base, n - base, context, moment, message, size, known);
 }
+
+int32_t ReadBareFileName(const char *s, size_t n, const InputContext *context, Moment *moment)
+{
+    char unused[256];   // the message of a name that names no time, which ReadFileName gives again
+    int32_t known;
+    return ReadBaseName(s, n, context, moment, unused, sizeof unused, &known);
+}
