@@ -14,20 +14,19 @@ int32_t IsPath(const char *text, size_t length)
     return memchr(text, '/', length) != NULL || memchr(text, '\\', length) != NULL;
 }
 
-// .Z, .gz, .bz2 or .zip at the end: the length before it, and the ending as written.
+// .Z, .gz, .bz2 or .zip at the end: the length before it, and the ending as written.  Where the
+// last dot stands tells which endings to compare, as every name has one.
 static size_t WithoutCompression(const char *s, size_t n, FileFacts *facts)
 {
-    struct Ending { const char *text; size_t length; };
-    static const Ending endings[] = {{"z", 1}, {"gz", 2}, {"bz2", 3}, {"zip", 3}};
-    for (const Ending &e : endings) {
-        const char *ending = e.text;
-        size_t length = e.length;
-        if (n > length + 1 && s[n - length - 1] == '.' && SameLetters(s + n - length, ending, length)) {
-            CopyText(facts->compression, sizeof facts->compression, s + n - length, length);
-            return n - length - 1;
-        }
-    }
-    return n;
+    size_t length = n > 2 && s[n - 2] == '.' ? 1 : n > 3 && s[n - 3] == '.' ? 2 : n > 4 && s[n - 4] == '.' ? 3 : 0;
+    const char *ending = s + n - length;
+    int32_t compressed = length == 1   ? SameLetters(ending, "z", 1)
+                         : length == 2 ? SameLetters(ending, "gz", 2)
+                         : length == 3 && (SameLetters(ending, "bz2", 3) || SameLetters(ending, "zip", 3));
+    if (!compressed)
+        return n;
+    CopyText(facts->compression, sizeof facts->compression, ending, length);
+    return n - length - 1;
 }
 
 // The name without folders.

@@ -44,9 +44,22 @@ struct NameCharacterTable {
 };
 inline constexpr NameCharacterTable nameCharacters;
 
-// 1 when every one of s[0 .. n) is of one of the kinds.
+// 1 when s[0 .. 8) are all digits, tested in one machine word: every byte is 0x30 to 0x39 when
+// its high half is 3, and still is once 6 is added (which carries no byte into the next).
+inline int32_t EightDigits(const char *s)
+{
+    const uint64_t highHalves = 0xF0F0F0F0F0F0F0F0ULL, threes = 0x3030303030303030ULL;
+    uint64_t word;
+    memcpy(&word, s, 8);
+    return (word & highHalves) == threes && ((word + 0x0606060606060606ULL) & highHalves) == threes;
+}
+
+// 1 when every one of s[0 .. n) is of one of the kinds.  A run of eight digits or more (a long
+// name's start) is two words that overlap.
 inline int32_t AllOf(const char *s, size_t n, int32_t kinds)
 {
+    if (kinds == NameDigits && n >= 8 && n <= 16)
+        return EightDigits(s) && EightDigits(s + n - 8);
     for (size_t i = 0; i < n; i++) {
         if (!(nameCharacters.kinds[(unsigned char)s[i]] & kinds))
             return 0;
@@ -59,11 +72,13 @@ inline char Lower(char c)
     return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
 }
 
-// s[0 .. n) in any case against lower, written in lower case.
+// s[0 .. n) in any case against lower, written in lower case: a letter is one of two bytes that
+// differ in the bit 0x20 alone, any other character is itself.
 inline int32_t SameLetters(const char *s, const char *lower, size_t n)
 {
     for (size_t i = 0; i < n; i++) {
-        if (Lower(s[i]) != lower[i])
+        char want = lower[i];
+        if (want >= 'a' && want <= 'z' ? (char)(s[i] | 0x20) != want : s[i] != want)
             return 0;
     }
     return 1;
