@@ -200,7 +200,7 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         text++;
         length--;
     }
-    Moment moment;
+    Moment &moment = conversion->moment;
     const InputContext *context = &conversion->context;
     // Through a template, the whole input is what the template reads: no ranges.  The commonest
     // forms hold no two dots and are read before a range is looked for.
@@ -211,7 +211,7 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         return;
     }
     char message[MessageSize];
-    Record record;
+    Record &record = conversion->record;
     const LeapTable *dateTable = conversion->datesNeedTable ? context->leapTable() : NULL;
     int32_t read = common;
     if (!read && conversion->parse)
