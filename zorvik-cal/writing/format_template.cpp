@@ -222,32 +222,39 @@ void SpecialiseTemplateForMinute(const FormatTemplate &compiled, const Record *m
     Specialise(compiled, minute, IsDateOrMinuteField, special);
 }
 
-// The whole line is written in place in the output buffer: no copies, no allocations.  A literal
-// that fits its block is copied whole (the line's bound has room for it) and a field the record
-// holds is read from its member, so that a field costs no branch on its kind or length.
+// A piece's literal: one that fits its block is copied whole, as the line's bound has room for
+// it, which costs no branch on its length.
+static inline char *WriteLiteral(char *to, const TemplatePiece &piece)
+{
+    size_t literal = piece.literal.size();
+    if (literal <= LiteralBlockSize)
+        memcpy(to, piece.literalBlock, LiteralBlockSize);
+    else
+        memcpy(to, piece.literal.data(), literal);
+    return to + literal;
+}
+
+// The whole line is written in place in the output buffer: no copies, no allocations.  A field the
+// record holds is read from its member, which costs no branch on the field's kind.  Every piece but
+// the last has a field.
 void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Record *record)
 {
     char *line = OutReserve(out, compiled.lineBound);
     char *to = line;
-    const HeldWholeFields &held = record && record->instant ? instantWholeFields : dateWholeFields;
-    for (const TemplatePiece &piece : compiled.pieces) {
-        if (record == NULL)
-            break;   // a bad input keeps its line, empty
-        size_t literal = piece.literal.size();
-        if (literal <= LiteralBlockSize)
-            memcpy(to, piece.literalBlock, LiteralBlockSize);
-        else
-            memcpy(to, piece.literal.data(), literal);
-        to += literal;
-        if (piece.field == FieldNone)
-            break;
-        if (int32_t Record::*member = held.member[piece.field]) {
-            int32_t value = record->*member;
-            if (value >= 0 || !held.nullWhereNegative[piece.field])
-                to += WritePaddedInteger(to, value, piece.zeroPadTo);
-        } else {
-            to += FieldText(to, piece, record, compiled.eastLongitude);
+    if (record != NULL && !compiled.pieces.empty()) {   // a bad input keeps its line, empty
+        const HeldWholeFields &held = record->instant ? instantWholeFields : dateWholeFields;
+        const TemplatePiece *piece = compiled.pieces.data(), *last = piece + compiled.pieces.size() - 1;
+        for (; piece != last; piece++) {
+            to = WriteLiteral(to, *piece);
+            if (int32_t Record::*member = held.member[piece->field]) {
+                int32_t value = record->*member;
+                if (value >= 0 || !held.nullWhereNegative[piece->field])
+                    to += WritePaddedInteger(to, value, piece->zeroPadTo);
+            } else {
+                to += FieldText(to, *piece, record, compiled.eastLongitude);
+            }
         }
+        to = WriteLiteral(to, *last);
     }
     *to++ = '\n';
     out->used += (size_t)(to - line);
