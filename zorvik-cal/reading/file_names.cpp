@@ -14,19 +14,27 @@ int32_t IsPath(const char *text, size_t length)
     return memchr(text, '/', length) != NULL || memchr(text, '\\', length) != NULL;
 }
 
-// .Z, .gz, .bz2 or .zip at the end: the length before it, and the ending as written.  Where the
-// last dot stands tells which endings to compare, as every name has one.
+// .Z, .gz, .bz2 or .zip at the end: the length before it, and the ending as written.  The last
+// four bytes are compared with each ending at once (the letters in either case), and the ending
+// is stored from them whatever it is, so that a listing that mixes endings costs no guess of the
+// processor's about which one comes next.
 static size_t WithoutCompression(const char *s, size_t n, FileFacts *facts)
 {
-    size_t length = n > 2 && s[n - 2] == '.' ? 1 : n > 3 && s[n - 3] == '.' ? 2 : n > 4 && s[n - 4] == '.' ? 3 : 0;
-    const char *ending = s + n - length;
-    int32_t compressed = length == 1   ? SameLetters(ending, "z", 1)
-                         : length == 2 ? SameLetters(ending, "gz", 2)
-                         : length == 3 && (SameLetters(ending, "bz2", 3) || SameLetters(ending, "zip", 3));
-    if (!compressed)
+    if (n < 5)
         return n;
-    CopyText(facts->compression, sizeof facts->compression, ending, length);
-    return n - length - 1;
+    const unsigned char *t = (const unsigned char *)s + n - 4;
+    uint32_t tail = (uint32_t)t[0] | (uint32_t)t[1] << 8 | (uint32_t)t[2] << 16 | (uint32_t)t[3] << 24;
+    int32_t z = ((tail >> 16) | 0x2000) == ('.' | 'z' << 8);
+    int32_t gz = ((tail >> 8) | 0x202000) == ('.' | 'g' << 8 | 'z' << 16);
+    int32_t bz2 = (tail | 0x00202000) == ('.' | 'b' << 8 | 'z' << 16 | (uint32_t)'2' << 24);
+    int32_t zip = (tail | 0x20202000) == ('.' | 'z' << 8 | 'i' << 16 | (uint32_t)'p' << 24);
+    size_t length = z ? 1 : gz ? 2 : bz2 | zip ? 3 : 0;
+    uint32_t ending = length ? tail >> (8 * (4 - length)) : 0;   // its bytes, then zeros
+    facts->compression[0] = (char)ending;
+    facts->compression[1] = (char)(ending >> 8);
+    facts->compression[2] = (char)(ending >> 16);
+    facts->compression[3] = 0;
+    return length ? n - length - 1 : n;
 }
 
 // The name without folders.
