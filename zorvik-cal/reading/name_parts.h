@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "zorvik-cal/reading/context.h"
+#include "zorvik-cal/reading/digit_words.h"
 #include "zorvik-cal/record/file_facts.h"
 #include "zorvik-cal/record/record.h"
 
@@ -44,22 +45,12 @@ struct NameCharacterTable {
 };
 inline constexpr NameCharacterTable nameCharacters;
 
-// 1 when s[0 .. 8) are all digits, tested in one machine word: every byte is 0x30 to 0x39 when
-// its high half is 3, and still is once 6 is added (which carries no byte into the next).
-inline int32_t EightDigits(const char *s)
-{
-    const uint64_t highHalves = 0xF0F0F0F0F0F0F0F0ULL, threes = 0x3030303030303030ULL;
-    uint64_t word;
-    memcpy(&word, s, 8);
-    return (word & highHalves) == threes && ((word + 0x0606060606060606ULL) & highHalves) == threes;
-}
-
 // 1 when every one of s[0 .. n) is of one of the kinds.  A run of eight digits or more (a long
 // name's start) is two words that overlap.
 inline int32_t AllOf(const char *s, size_t n, int32_t kinds)
 {
     if (kinds == NameDigits && n >= 8 && n <= 16)
-        return EightDigits(s) && EightDigits(s + n - 8);
+        return AllDigitBytes(WordAt(s)) && AllDigitBytes(WordAt(s + n - 8));
     for (size_t i = 0; i < n; i++) {
         if (!(nameCharacters.kinds[(unsigned char)s[i]] & kinds))
             return 0;
@@ -106,14 +97,15 @@ struct NameStart {
 
 int32_t StartInstant(FileConvention convention, const NameStart *start, const InputContext *context,
                      Moment *moment, char *message, size_t size);
-// YYYYDDDHHMM, digits checked.
+// YYYYDDDHHMM, digits checked: YYYYDDDH and DDDHHMM as words of pairs of digits.
 inline NameStart ReadLongStart(const char *s)
 {
+    uint64_t first = DigitPairs(WordAt(s)), last = DigitPairs(WordAt(s + 3));
     NameStart start;
-    start.year = TwoDigits(s) * 100 + TwoDigits(s + 2);
-    start.doy = (s[4] - '0') * 100 + TwoDigits(s + 5);
-    start.hour = TwoDigits(s + 7);
-    start.minute = TwoDigits(s + 9);
+    start.year = ByteOf(first, 0) * 100 + ByteOf(first, 2);
+    start.doy = (s[4] - '0') * 100 + ByteOf(first, 5);
+    start.hour = ByteOf(last, 4);
+    start.minute = ByteOf(last, 6);
     return start;
 }
 // Two digits and a unit letter.
