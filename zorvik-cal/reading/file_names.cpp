@@ -28,13 +28,13 @@ static size_t WithoutCompression(const char *s, size_t n, FileFacts *facts)
     int32_t gz = ((tail >> 8) | 0x202000) == ('.' | 'g' << 8 | 'z' << 16);
     int32_t bz2 = (tail | 0x00202000) == ('.' | 'b' << 8 | 'z' << 16 | (uint32_t)'2' << 24);
     int32_t zip = (tail | 0x20202000) == ('.' | 'z' << 8 | 'i' << 16 | (uint32_t)'p' << 24);
-    size_t length = z ? 1 : gz ? 2 : bz2 | zip ? 3 : 0;
-    uint32_t ending = length ? tail >> (8 * (4 - length)) : 0;   // its bytes, then zeros
+    size_t length = (size_t)(z + 2 * gz + 3 * (bz2 | zip));   // at most one of them holds
+    uint64_t ending = (uint64_t)tail >> (8 * (4 - length));   // its bytes, then zeros
     facts->compression[0] = (char)ending;
     facts->compression[1] = (char)(ending >> 8);
     facts->compression[2] = (char)(ending >> 16);
     facts->compression[3] = 0;
-    return length ? n - length - 1 : n;
+    return n - length - (length != 0);
 }
 
 // The name without folders.
