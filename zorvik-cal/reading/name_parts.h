@@ -45,17 +45,38 @@ struct NameCharacterTable {
 };
 inline constexpr NameCharacterTable nameCharacters;
 
-// 1 when every one of s[0 .. n) is of one of the kinds.  A run of eight digits or more (a long
-// name's start) is two words that overlap.
+// 1 when every byte of the word is an ASCII letter or digit.  For a byte below 0x80, adding
+// 0x80 - lo sets its high bit when it is lo or more, and adding 0x7F - hi when it is more than hi,
+// with no carry into the next byte; letters are compared in lower case (the bit 0x20 set).
+inline int32_t AllAlnumBytes(uint64_t word)
+{
+    const uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    uint64_t lower = word | 0x2020202020202020ULL;
+    uint64_t letters = (lower + ones * (0x80 - 'a')) & ~(lower + ones * (0x7F - 'z'));
+    uint64_t digits = (word + ones * (0x80 - '0')) & ~(word + ones * (0x7F - '9'));
+    return (word & highs) == 0 && ((letters | digits) & highs) == highs;
+}
+
+// 1 when every one of s[0 .. n) is of one of the kinds.
 inline int32_t AllOf(const char *s, size_t n, int32_t kinds)
 {
-    if (kinds == NameDigits && n >= 8 && n <= 16)
-        return AllDigitBytes(WordAt(s)) && AllDigitBytes(WordAt(s + n - 8));
     for (size_t i = 0; i < n; i++) {
         if (!(nameCharacters.kinds[(unsigned char)s[i]] & kinds))
             return 0;
     }
     return 1;
+}
+
+// The same for a run of 8 to 16 digits (a long name's start) or letters and digits (its
+// station): two words that overlap.
+inline int32_t AllDigits(const char *s, size_t n)
+{
+    return AllDigitBytes(WordAt(s)) && AllDigitBytes(WordAt(s + n - 8));
+}
+
+inline int32_t AllAlnums(const char *s, size_t n)
+{
+    return AllAlnumBytes(WordAt(s)) && AllAlnumBytes(WordAt(s + n - 8));
 }
 
 inline char Lower(char c)
