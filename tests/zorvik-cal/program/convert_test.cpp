@@ -142,7 +142,7 @@ TEST(Convert, WholeFieldsAreTheirValues)
         Record record;
         ASSERT_TRUE(ParseInput(input, strlen(input), &context, &moment, message, sizeof message)) << message;
         ASSERT_TRUE(RecordInScale(&moment, ScaleUtc, BuiltInTable(), NULL, &record, message, sizeof message));
-        std::string line(out.data, out.used), expected;
+        std::string line(out.data, out.used);
         size_t start = 0;
         for (FieldName field : fields) {
             size_t bar = line.find('|', start);
