@@ -68,6 +68,16 @@ int32_t GpsDayOfMjd(int32_t mjd)
     return mjd < GpsWeekZeroMjd ? -1 : (mjd - GpsWeekZeroMjd) % 7;
 }
 
+DayWeeks WeeksOfMjd(int32_t mjd)
+{
+    if (mjd < GpsWeekZeroMjd)
+        return DayWeeks{-1, -1, -1, -1};
+    uint32_t days = (uint32_t)(mjd - GpsWeekZeroMjd);
+    int32_t week = (int32_t)(days / 7);
+    return DayWeeks{week, (int32_t)(days % 7), week >= GalileoWeekZeroGpsWeek ? week - GalileoWeekZeroGpsWeek : -1,
+                    week >= BeiDouWeekZeroGpsWeek ? week - BeiDouWeekZeroGpsWeek : -1};
+}
+
 // Candidates lie 1024 weeks = 7168 days apart; adding half that before the division rounds the
 // distance to the nearest candidate, a tie upwards, that is to the later one.
 int32_t NearestFullGpsWeek(int32_t week10, int32_t day, int32_t nearMjd)

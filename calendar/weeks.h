@@ -30,6 +30,18 @@ int32_t BeiDouWeekOfMjd(int32_t mjd);
 // 0 = Sunday ... 6, or -1 before GPS week 0.
 int32_t GpsDayOfMjd(int32_t mjd);
 
+// The weeks of the other systems start on GPS weeks: Galileo's week 0 is GPS week 1024, BeiDou's
+// GPS week 1356.
+enum { GalileoWeekZeroGpsWeek = 1024, BeiDouWeekZeroGpsWeek = 1356 };
+static_assert(GalileoWeekZeroMjd == GpsWeekZeroMjd + 7 * GalileoWeekZeroGpsWeek, "Galileo starts a GPS week");
+static_assert(BeiDouWeekZeroMjd == GpsWeekZeroMjd + 7 * BeiDouWeekZeroGpsWeek, "BeiDou starts a GPS week");
+
+// All the weeks of a day and its GPS day, from one division: what the four functions above give.
+struct DayWeeks {
+    int32_t gpsWeek, gpsDay, galileoWeek, beiDouWeek;
+};
+DayWeeks WeeksOfMjd(int32_t mjd);
+
 // The full GPS week that a 10-bit week stands for: of week10, week10 + 1024, week10 + 2048, ...,
 // the one whose day `day` is nearest nearMjd, the later one on a tie.
 int32_t NearestFullGpsWeek(int32_t week10, int32_t day, int32_t nearMjd);

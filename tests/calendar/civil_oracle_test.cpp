@@ -72,6 +72,11 @@ TEST(CivilOracle, EveryDayOfTheRange)
         ASSERT_EQ(GpsDayOfMjd(mjd), day < gpsZero ? -1 : (int32_t)weekday(day).c_encoding()) << mjd;
         ASSERT_EQ(GalileoWeekOfMjd(mjd), WeeksSinceOrNull(day, galileoZero)) << mjd;
         ASSERT_EQ(BeiDouWeekOfMjd(mjd), WeeksSinceOrNull(day, beidouZero)) << mjd;
+        DayWeeks weeks = WeeksOfMjd(mjd);
+        ASSERT_EQ(weeks.gpsWeek, FullGpsWeekOfMjd(mjd)) << mjd;
+        ASSERT_EQ(weeks.gpsDay, GpsDayOfMjd(mjd)) << mjd;
+        ASSERT_EQ(weeks.galileoWeek, GalileoWeekOfMjd(mjd)) << mjd;
+        ASSERT_EQ(weeks.beiDouWeek, BeiDouWeekOfMjd(mjd)) << mjd;
     }
     EXPECT_EQ(days, 3652059);
 }

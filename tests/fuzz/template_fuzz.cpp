@@ -77,10 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const Record &record : records) {
         std::string line = WriteAtTheEnd(compiled, &record, text, size);
         FUZZ_CHECK(WriteAtTheEnd(compiled, NULL, text, size) == "\n", text, size);
-        // With the date fields written in for the record's day, the line stays the same.
+        // With the date fields written in for the record's day, the line stays the same, and
+        // within the bound the day's template reserves, which is never more than the template's.
         FormatTemplate special;
         SpecialiseTemplateForDay(compiled, &record, &special);
-        FUZZ_CHECK(special.lineBound == compiled.lineBound, text, size);
+        FUZZ_CHECK(special.lineBound <= compiled.lineBound, text, size);
         FUZZ_CHECK(WriteAtTheEnd(special, &record, text, size) == line, text, size);
     }
     return 0;

@@ -41,13 +41,10 @@ static void WarnUt1TakenAsUtc(Conversion *conversion)
     conversion->ut1Warned = 1;
 }
 
-// The record of an input in the output form of the conversion; input is what JSON and the block
-// name it by.
-static void WriteRecord(Conversion *conversion, const char *input, size_t inputLength, const Record *record)
+// The record in JSON or the labelled block, which name it by its input.
+static void WriteRecordInFull(Conversion *conversion, const char *input, size_t inputLength, const Record *record)
 {
-    if (conversion->form == OutputTemplate) {
-        WriteTemplateLine(conversion->out, conversion->compiled, record);
-    } else if (conversion->form == OutputJson) {
+    if (conversion->form == OutputJson) {
         WriteJsonRecord(conversion->out, std::string(input, inputLength), record,
                         record->instant && LeapListStatus().expired, &conversion->astro);
     } else {
@@ -55,6 +52,16 @@ static void WriteRecord(Conversion *conversion, const char *input, size_t inputL
         WriteBlock(conversion->out, std::string(input, inputLength), record, &leap, conversion->written == 0,
                    &conversion->astro);
     }
+}
+
+// The record of an input in the output form of the conversion: a template's line where it is
+// called, as that is every line of a long conversion.
+static inline void WriteRecord(Conversion *conversion, const char *input, size_t inputLength, const Record *record)
+{
+    if (conversion->form == OutputTemplate)
+        WriteTemplateLine(conversion->out, conversion->compiled, record);
+    else
+        WriteRecordInFull(conversion, input, inputLength, record);
     conversion->written++;
     if (conversion->usesUt1 && record->instant && !record->hasDut1)
         WarnUt1TakenAsUtc(conversion);
@@ -193,7 +200,7 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         text++;
         length--;
     }
-    Moment moment;
+    Moment &moment = conversion->moment;
     const InputContext *context = &conversion->context;
     // Through a template, the whole input is what the template reads: no ranges.  The commonest
     // forms hold no two dots and are read before a range is looked for.
@@ -204,7 +211,7 @@ void ConvertInput(Conversion *conversion, const char *text, size_t length, const
         return;
     }
     char message[MessageSize];
-    Record record;
+    Record &record = conversion->record;
     const LeapTable *dateTable = conversion->datesNeedTable ? context->leapTable() : NULL;
     int32_t read = common;
     if (!read && conversion->parse)

@@ -12,6 +12,7 @@
 #include "zorvik-cal/record/astro_settings.h"
 #include "zorvik-cal/reading/template_match.h"
 #include "zorvik-cal/record/fields.h"
+#include "zorvik-cal/record/record.h"
 #include "zorvik-cal/writing/out_buffer.h"
 
 enum OutputForm { OutputBlock, OutputJson, OutputTemplate };
@@ -33,6 +34,10 @@ struct Conversion {
     int32_t usesUt1;            // its output shows UT1 or what is computed from it
     std::string ut1Warning;     // said once, for the first instant whose UT1 is taken as UTC
     int32_t ut1Warned;
+    // The input's moment and record, kept from input to input: made anew for each, their file
+    // facts would be written whole every time.
+    Moment moment;
+    Record record;
 };
 
 // A conversion that has written nothing yet.  compiled is the template of OutputTemplate (NULL

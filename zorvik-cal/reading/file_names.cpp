@@ -14,20 +14,27 @@ int32_t IsPath(const char *text, size_t length)
     return memchr(text, '/', length) != NULL || memchr(text, '\\', length) != NULL;
 }
 
-// .Z, .gz, .bz2 or .zip at the end: the length before it, and the ending as written.
+// .Z, .gz, .bz2 or .zip at the end: the length before it, and the ending as written.  The last
+// four bytes are compared with each ending at once (the letters in either case), and the ending
+// is stored from them whatever it is, so that a listing that mixes endings costs no guess of the
+// processor's about which one comes next.
 static size_t WithoutCompression(const char *s, size_t n, FileFacts *facts)
 {
-    struct Ending { const char *text; size_t length; };
-    static const Ending endings[] = {{"z", 1}, {"gz", 2}, {"bz2", 3}, {"zip", 3}};
-    for (const Ending &e : endings) {
-        const char *ending = e.text;
-        size_t length = e.length;
-        if (n > length + 1 && s[n - length - 1] == '.' && SameLetters(s + n - length, ending, length)) {
-            CopyText(facts->compression, sizeof facts->compression, s + n - length, length);
-            return n - length - 1;
-        }
-    }
-    return n;
+    if (n < 5)
+        return n;
+    const unsigned char *t = (const unsigned char *)s + n - 4;
+    uint32_t tail = (uint32_t)t[0] | (uint32_t)t[1] << 8 | (uint32_t)t[2] << 16 | (uint32_t)t[3] << 24;
+    int32_t z = ((tail >> 16) | 0x2000) == ('.' | 'z' << 8);
+    int32_t gz = ((tail >> 8) | 0x202000) == ('.' | 'g' << 8 | 'z' << 16);
+    int32_t bz2 = (tail | 0x00202000) == ('.' | 'b' << 8 | 'z' << 16 | (uint32_t)'2' << 24);
+    int32_t zip = (tail | 0x20202000) == ('.' | 'z' << 8 | 'i' << 16 | (uint32_t)'p' << 24);
+    size_t length = (size_t)(z + 2 * gz + 3 * (bz2 | zip));   // at most one of them holds
+    uint64_t ending = (uint64_t)tail >> (8 * (4 - length));   // its bytes, then zeros
+    facts->compression[0] = (char)ending;
+    facts->compression[1] = (char)(ending >> 8);
+    facts->compression[2] = (char)(ending >> 16);
+    facts->compression[3] = 0;
+    return n - length - (length != 0);
 }
 
 // The name without folders.
@@ -62,4 +69,11 @@ int32_t ReadFileName(const char *s, size_t n, const InputContext *context, Momen
     while (base > 0 && s[base - 1] != '/' && s[base - 1] != '\\')
         base--;
     return base > 0 && ReadBaseName(s + base, n - base, context, moment, message, size, known);
+}
+
+int32_t ReadBareFileName(const char *s, size_t n, const InputContext *context, Moment *moment)
+{
+    char unused[256];   // the message of a name that names no time, which ReadFileName gives again
+    int32_t known;
+    return ReadBaseName(s, n, context, moment, unused, sizeof unused, &known);
 }

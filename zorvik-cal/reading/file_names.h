@@ -20,5 +20,9 @@ int32_t IsPath(const char *text, size_t length);
 // convention's own message.  *known is 0 when it follows none.
 int32_t ReadFileName(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,
                      size_t size, int32_t *known);
+// 1 and the moment when the whole text, without folders, is a name of one of the conventions that
+// names a time; 0 for any other text, which ReadFileName then judges.  Such a name holds no "..",
+// so it is never a range.
+int32_t ReadBareFileName(const char *s, size_t n, const InputContext *context, Moment *moment);
 
 #endif

@@ -88,7 +88,10 @@ int32_t ReadCommonInput(const char *s, size_t n, const InputContext *context, Mo
 {
     ClearFileFacts(&moment->file);
     moment->ut1TakenAsUtc = 0;
-    return ReadCommonForm(s, n, context, moment);
+    // A name that starts with a digit may be another form too (1234346t.26o, an ordinal date and
+    // time); the general readers decide which.
+    return ReadCommonForm(s, n, context, moment) ||
+           (n > 0 && !IsDigit(s[0]) && ReadBareFileName(s, n, context, moment));
 }
 
 int32_t ParseInput(const char *s, size_t n, const InputContext *context, Moment *moment, char *message,

@@ -13,8 +13,9 @@
 // 1 and the moment, or 0 and what is wrong with the input (without the input itself).
 int32_t ParseInput(const char *text, size_t length, const InputContext *context, Moment *moment,
                    char *message, size_t messageSize);
-// The same for YYYY-MM-DD and YYYY-MM-DDThh:mm:ss[Z] alone, without a message: 0 for any other
-// text, which ParseInput then judges.  Such texts hold no dots, so they are never ranges.
+// The same for YYYY-MM-DD and YYYY-MM-DDThh:mm:ss[Z] alone, and for a file's name without folders
+// that starts with a letter, without a message: 0 for any other text, which ParseInput then judges.
+// Such texts hold no "..", so they are never ranges.
 int32_t ReadCommonInput(const char *text, size_t length, const InputContext *context, Moment *moment);
 // ParseInput for a text that ReadCommonInput has already turned down.
 int32_t ParseOtherInput(const char *text, size_t length, const InputContext *context, Moment *moment,

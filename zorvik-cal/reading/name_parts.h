@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "zorvik-cal/reading/context.h"
+#include "zorvik-cal/reading/digit_words.h"
 #include "zorvik-cal/record/file_facts.h"
 #include "zorvik-cal/record/record.h"
 
@@ -44,6 +45,18 @@ struct NameCharacterTable {
 };
 inline constexpr NameCharacterTable nameCharacters;
 
+// 1 when every byte of the word is an ASCII letter or digit.  For a byte below 0x80, adding
+// 0x80 - lo sets its high bit when it is lo or more, and adding 0x7F - hi when it is more than hi,
+// with no carry into the next byte; letters are compared in lower case (the bit 0x20 set).
+inline int32_t AllAlnumBytes(uint64_t word)
+{
+    const uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    uint64_t lower = word | 0x2020202020202020ULL;
+    uint64_t letters = (lower + ones * (0x80 - 'a')) & ~(lower + ones * (0x7F - 'z'));
+    uint64_t digits = (word + ones * (0x80 - '0')) & ~(word + ones * (0x7F - '9'));
+    return (word & highs) == 0 && ((letters | digits) & highs) == highs;
+}
+
 // 1 when every one of s[0 .. n) is of one of the kinds.
 inline int32_t AllOf(const char *s, size_t n, int32_t kinds)
 {
@@ -54,16 +67,30 @@ inline int32_t AllOf(const char *s, size_t n, int32_t kinds)
     return 1;
 }
 
+// The same for a run of 8 to 16 digits (a long name's start) or letters and digits (its
+// station): two words that overlap.
+inline int32_t AllDigits(const char *s, size_t n)
+{
+    return AllDigitBytes(WordAt(s)) && AllDigitBytes(WordAt(s + n - 8));
+}
+
+inline int32_t AllAlnums(const char *s, size_t n)
+{
+    return AllAlnumBytes(WordAt(s)) && AllAlnumBytes(WordAt(s + n - 8));
+}
+
 inline char Lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
 }
 
-// s[0 .. n) in any case against lower, written in lower case.
+// s[0 .. n) in any case against lower, written in lower case: a letter is one of two bytes that
+// differ in the bit 0x20 alone, any other character is itself.
 inline int32_t SameLetters(const char *s, const char *lower, size_t n)
 {
     for (size_t i = 0; i < n; i++) {
-        if (Lower(s[i]) != lower[i])
+        char want = lower[i];
+        if (want >= 'a' && want <= 'z' ? (char)(s[i] | 0x20) != want : s[i] != want)
             return 0;
     }
     return 1;
@@ -91,14 +118,15 @@ struct NameStart {
 
 int32_t StartInstant(FileConvention convention, const NameStart *start, const InputContext *context,
                      Moment *moment, char *message, size_t size);
-// YYYYDDDHHMM, digits checked.
+// YYYYDDDHHMM, digits checked: YYYYDDDH and DDDHHMM as words of pairs of digits.
 inline NameStart ReadLongStart(const char *s)
 {
+    uint64_t first = DigitPairs(WordAt(s)), last = DigitPairs(WordAt(s + 3));
     NameStart start;
-    start.year = TwoDigits(s) * 100 + TwoDigits(s + 2);
-    start.doy = (s[4] - '0') * 100 + TwoDigits(s + 5);
-    start.hour = TwoDigits(s + 7);
-    start.minute = TwoDigits(s + 9);
+    start.year = ByteOf(first, 0) * 100 + ByteOf(first, 2);
+    start.doy = (s[4] - '0') * 100 + ByteOf(first, 5);
+    start.hour = ByteOf(last, 4);
+    start.minute = ByteOf(last, 6);
     return start;
 }
 // Two digits and a unit letter.

@@ -11,7 +11,7 @@
 // AAAVPPPTTT_YYYYDDDHHMM_LEN_SMP_CNT.FMT
 int32_t IsProductName(const char *s, size_t n)
 {
-    return n == 38 && AllOf(s, 10, NameAlnums) && s[10] == '_' && AllOf(s + 11, 11, NameDigits) && s[22] == '_' &&
+    return n == 38 && AllAlnums(s, 10) && s[10] == '_' && AllDigits(s + 11, 11) && s[22] == '_' &&
            IsSpan(s + 23) && s[26] == '_' && IsSpan(s + 27) && s[30] == '_' && AllOf(s + 31, 3, NameAlnums) &&
            s[34] == '.' && AllOf(s + 35, 3, NameAlnums);
 }

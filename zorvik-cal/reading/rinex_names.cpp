@@ -66,8 +66,8 @@ static int32_t IsSystem(char c)
 int32_t IsLongName(const char *s, size_t n)
 {
     size_t type = n == 38 ? 32 : 28;
-    return (n == 34 || n == 38) && AllOf(s, 9, NameAlnums) && s[9] == '_' && IsAlnum(s[10]) && s[11] == '_' &&
-           AllOf(s + 12, 11, NameDigits) && s[23] == '_' && IsSpan(s + 24) && s[27] == '_' &&
+    return (n == 34 || n == 38) && AllAlnums(s, 9) && s[9] == '_' && IsAlnum(s[10]) && s[11] == '_' &&
+           AllDigits(s + 12, 11) && s[23] == '_' && IsSpan(s + 24) && s[27] == '_' &&
            (n == 34 || (IsSpan(s + 28) && s[31] == '_')) && AllOf(s + type, 2, NameAlnums) && s[type + 2] == '.' &&
            AllOf(s + type + 3, 3, NameLetters);
 }

@@ -1,6 +1,8 @@
 // The template language.
 #include "zorvik-cal/record/fields.h"
 
+#include <string.h>
+
 static const char *const FieldNames[FieldNone] = {
     "year", "yy", "month", "day", "doy", "weekday", "wd", "mjd", "jd", "gpsweek", "gpsweek10", "gpsday",
     "gpssow", "isoyear", "isoweek", "isoday", "galweek", "bdsweek", "unix", "hour", "minute", "second", "sec",
@@ -133,10 +135,19 @@ int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::
     piece.decimals = OwnDecimals;
     piece.letterCase = CaseAsIs;
     compiled->pieces.push_back(piece);
-    compiled->lineBound = 1;
-    for (const TemplatePiece &p : compiled->pieces)
-        compiled->lineBound += p.literal.size() + FieldTextSize + MaxZeroPad;
+    FinishTemplate(compiled);
     return 1;
+}
+
+void FinishTemplate(FormatTemplate *compiled)
+{
+    compiled->lineBound = 1;
+    for (TemplatePiece &p : compiled->pieces) {
+        compiled->lineBound += p.literal.size() + FieldTextSize + MaxZeroPad;
+        memset(p.literalBlock, 0, sizeof p.literalBlock);
+        if (p.literal.size() <= sizeof p.literalBlock)
+            memcpy(p.literalBlock, p.literal.data(), p.literal.size());
+    }
 }
 
 int32_t TemplateUsesField(const FormatTemplate &compiled, FieldName field)

@@ -34,8 +34,12 @@ enum { OwnDecimals = -1 };
 // {station:upper}, {station:lower}: the field's letters turned.
 enum LetterCase { CaseAsIs, CaseUpper, CaseLower };
 
+// The literals of at most this many bytes are copied whole by the writer, whatever their length.
+enum { LiteralBlockSize = 16 };
+
 struct TemplatePiece {
     std::string literal;   // written before the field
+    char literalBlock[LiteralBlockSize];   // the literal again, where it fits
     FieldName field;       // FieldNone for the text after the last field
     int32_t zeroPadTo;     // digits of the whole part, 0 for none
     int32_t decimals;      // {jd:.9}: 9; OwnDecimals for the field's own
@@ -53,6 +57,9 @@ const char *FieldNameText(FieldName field);
 
 // 1 and the compiled template, or 0 and what is wrong with it.
 int32_t CompileTemplate(const std::string &text, FormatTemplate *compiled, std::string *message);
+// The literal blocks and the bound of the longest line, from the pieces: every maker of a
+// template ends with it.
+void FinishTemplate(FormatTemplate *compiled);
 // 1 when the template has the field.
 int32_t TemplateUsesField(const FormatTemplate &compiled, FieldName field);
 // 1 when it has a field that only an instant's time in the systems gives (weeks, seconds of week,

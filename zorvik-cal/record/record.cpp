@@ -65,7 +65,7 @@ void FillInstantFields(Record *r, const Instant *at, const Ut1Nodes *ut1)
     r->gpsWeek = (int32_t)week;
     r->gpsSowMicros = at->gpsMicros - week * MicrosPerWeek;
     r->gpsDay = (int32_t)(r->gpsSowMicros / MicrosPerDay);
-    r->galWeek = week >= 1024 ? (int32_t)(week - 1024) : -1;
+    r->galWeek = week >= GalileoWeekZeroGpsWeek ? (int32_t)(week - GalileoWeekZeroGpsWeek) : -1;
     if (at->gpsMicros >= BeiDouZeroGpsMicros)
         r->bdsWeek = (int32_t)((at->gpsMicros - BeiDouZeroGpsMicros) / MicrosPerWeek);
 }
@@ -77,10 +77,11 @@ static void DateRecord(const Moment *moment, const LeapTable *table, Record *r)
     r->microsOfDay = r->fractionMicros = 0;
     r->leapSecond = r->hour = r->minute = r->second = 0;
     r->fractionDigits = 0;
-    r->gpsWeek = FullGpsWeekOfMjd(moment->mjd);
-    r->gpsDay = GpsDayOfMjd(moment->mjd);
-    r->galWeek = GalileoWeekOfMjd(moment->mjd);
-    r->bdsWeek = BeiDouWeekOfMjd(moment->mjd);
+    DayWeeks weeks = WeeksOfMjd(moment->mjd);
+    r->gpsWeek = weeks.gpsWeek;
+    r->gpsDay = weeks.gpsDay;
+    r->galWeek = weeks.galileoWeek;
+    r->bdsWeek = weeks.beiDouWeek;
     r->gpsSowMicros = r->gpsDay < 0 ? -1 : r->gpsDay * MicrosPerDay;
     r->unixMicros = ((int64_t)moment->mjd - UnixEpochMjd) * MicrosPerDay;
     r->hasGpsMinusUtc = 0;
@@ -96,10 +97,7 @@ int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *ta
     Record &r = *record;
     r.instant = moment->instant;
     r.scale = scale;
-    if (HasFileFacts(&moment->file))
-        r.file = moment->file;
-    else
-        ClearFileFacts(&r.file);
+    r.file = moment->file;
     if (!moment->instant) {
         DateRecord(moment, table, record);
         return 1;

@@ -22,6 +22,39 @@ FieldValueKind WholeFieldValue(FieldName field, const Record *r, int64_t *value)
 // Every field that is a number, the quarter of the hour (0, 15, 30, 45) among them.
 FieldValueKind FieldValueOf(FieldName field, const Record *r, int64_t *value);
 
+// The whole-number fields that a record holds as they are written, by field: the member, or
+// nullptr where the value is computed (yy, the ISO week ...) or not whole; and whether a negative
+// value is null (a week before its system's epoch) rather than a number (an MJD before 1858).  A
+// date's MJD is whole, an instant's has decimals: each has its table.  The writer of a million
+// lines reads a member where WholeFieldValue would switch on the field.
+struct HeldWholeFields {
+    int32_t Record::*member[FieldNone + 1];
+    bool nullWhereNegative[FieldNone + 1];
+};
+
+constexpr HeldWholeFields HeldWholeFieldsOf(int32_t instant)
+{
+    HeldWholeFields held = {};
+    held.member[FieldYear] = &Record::year;
+    held.member[FieldMonth] = &Record::month;
+    held.member[FieldDay] = &Record::day;
+    held.member[FieldDoy] = &Record::doy;
+    held.member[FieldWd] = &Record::weekday;
+    held.member[FieldMjd] = instant ? nullptr : &Record::mjd;
+    held.member[FieldGpsWeek] = &Record::gpsWeek;
+    held.member[FieldGpsDay] = &Record::gpsDay;
+    held.member[FieldGalWeek] = &Record::galWeek;
+    held.member[FieldBdsWeek] = &Record::bdsWeek;
+    held.member[FieldHour] = &Record::hour;
+    held.member[FieldMinute] = &Record::minute;
+    held.member[FieldSecond] = &Record::second;
+    held.member[FieldTaiUtc] = &Record::taiMinusUtc;
+    for (FieldName field : {FieldGpsWeek, FieldGpsDay, FieldGalWeek, FieldBdsWeek, FieldTaiUtc})
+        held.nullWhereNegative[field] = true;
+    return held;
+}
+inline constexpr HeldWholeFields dateWholeFields = HeldWholeFieldsOf(0), instantWholeFields = HeldWholeFieldsOf(1);
+
 // The microseconds of the day, the microsecond before an inserted second standing for all of it.
 int64_t DayMicrosUpToInsertion(const Record *r);
 // An instant's MJD in millionths of a day, cut: within an inserted second the day's fraction

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "zorvik-cal/record/values.h"
 #include "zorvik-cal/writing/astro_texts.h"
 #include "zorvik-cal/writing/texts.h"
 
@@ -107,16 +108,9 @@ static const char digitPairs[] = "0001020304050607080910111213141516171819202122
                                  "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                  "8081828384858687888990919293949596979899";
 
-// Numbers of more than four digits, or negative: MJDs, weeks, Unix times.
+// Numbers of more than five digits, or negative: Unix times, padded numbers ...
 static size_t WriteLongInteger(char *text, int64_t value, int32_t digits)
 {
-    if (value >= 10000 && value < 100000 && digits <= 5) {   // the MJDs of 1886 to 2132
-        uint32_t v = (uint32_t)value, high = v / 1000, low = v % 1000;
-        memcpy(text, digitPairs + high * 2, 2);
-        memcpy(text + 2, digitPairs + low / 10 * 2, 2);
-        text[4] = (char)('0' + low % 10);
-        return 5;
-    }
     if (value >= 0 && value < 100000000 && digits <= 8)   // weeks, Unix days ... and longer padding
         return WriteSmallInteger(text, (uint32_t)value, digits);
     char reversed[24];
@@ -143,6 +137,13 @@ static inline size_t WritePaddedInteger(char *text, int64_t value, int32_t digit
     if (digits == 2 && (uint64_t)value < 100) {   // {hour:02} {minute:02} ...: every line of a range
         memcpy(text, digitPairs + value * 2, 2);
         return 2;
+    }
+    if (value >= 10000 && value < 100000 && digits <= 5) {   // the MJDs of 1886 to 2132
+        uint32_t v = (uint32_t)value, high = v / 1000, low = v % 1000;
+        memcpy(text, digitPairs + high * 2, 2);
+        memcpy(text + 2, digitPairs + low / 10 * 2, 2);
+        text[4] = (char)('0' + low % 10);
+        return 5;
     }
     if (value < 0 || value >= 10000 || digits > 4)
         return WriteLongInteger(text, value, digits);
@@ -187,7 +188,6 @@ static void Specialise(const FormatTemplate &compiled, const Record *record, int
                        FormatTemplate *special)
 {
     special->pieces.clear();
-    special->lineBound = compiled.lineBound;
     special->eastLongitude = compiled.eastLongitude;
     TemplatePiece piece;
     for (const TemplatePiece &general : compiled.pieces) {
@@ -204,6 +204,7 @@ static void Specialise(const FormatTemplate &compiled, const Record *record, int
         special->pieces.push_back(piece);
         piece.literal.clear();
     }
+    FinishTemplate(special);
 }
 
 void SpecialiseTemplateForDay(const FormatTemplate &compiled, const Record *day, FormatTemplate *special)
@@ -221,42 +222,39 @@ void SpecialiseTemplateForMinute(const FormatTemplate &compiled, const Record *m
     Specialise(compiled, minute, IsDateOrMinuteField, special);
 }
 
-// A template's text between fields, mostly a separator or a day's date: short copies of fixed
-// sizes that overlap where they must, which cost no call.
-static void CopyLiteral(char *to, const char *from, size_t n)
+// A piece's literal: one that fits its block is copied whole, as the line's bound has room for
+// it, which costs no branch on its length.
+static inline char *WriteLiteral(char *to, const TemplatePiece &piece)
 {
-    if (n >= 8 && n <= 16) {
-        memcpy(to, from, 8);
-        memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-        memcpy(to, from, 4);
-        memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n > 16) {
-        memcpy(to, from, n);
-    } else {
-        for (size_t i = 0; i < n; i++)
-            to[i] = from[i];
-    }
+    size_t literal = piece.literal.size();
+    if (literal <= LiteralBlockSize)
+        memcpy(to, piece.literalBlock, LiteralBlockSize);
+    else
+        memcpy(to, piece.literal.data(), literal);
+    return to + literal;
 }
 
-// The whole line is written in place in the output buffer: no copies, no allocations.
+// The whole line is written in place in the output buffer: no copies, no allocations.  A field the
+// record holds is read from its member, which costs no branch on the field's kind.  Every piece but
+// the last has a field.
 void WriteTemplateLine(OutBuffer *out, const FormatTemplate &compiled, const Record *record)
 {
     char *line = OutReserve(out, compiled.lineBound);
     char *to = line;
-    for (const TemplatePiece &piece : compiled.pieces) {
-        if (record == NULL)
-            break;   // a bad input keeps its line, empty
-        size_t literal = piece.literal.size();
-        CopyLiteral(to, piece.literal.data(), literal);
-        to += literal;
-        if (piece.field == FieldNone)
-            break;
-        int64_t value;
-        if (WholeFieldValue(piece.field, record, &value) == ValueWhole)
-            to += WritePaddedInteger(to, value, piece.zeroPadTo);
-        else
-            to += FieldText(to, piece, record, compiled.eastLongitude);
+    if (record != NULL && !compiled.pieces.empty()) {   // a bad input keeps its line, empty
+        const HeldWholeFields &held = record->instant ? instantWholeFields : dateWholeFields;
+        const TemplatePiece *piece = compiled.pieces.data(), *last = piece + compiled.pieces.size() - 1;
+        for (; piece != last; piece++) {
+            to = WriteLiteral(to, *piece);
+            if (int32_t Record::*member = held.member[piece->field]) {
+                int32_t value = record->*member;
+                if (value >= 0 || !held.nullWhereNegative[piece->field])
+                    to += WritePaddedInteger(to, value, piece->zeroPadTo);
+            } else {
+                to += FieldText(to, *piece, record, compiled.eastLongitude);
+            }
+        }
+        to = WriteLiteral(to, *last);
     }
     *to++ = '\n';
     out->used += (size_t)(to - line);

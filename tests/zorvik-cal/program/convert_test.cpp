@@ -2,11 +2,14 @@
 // limit the fuzz targets put on ranges.
 #include "zorvik-cal/program/convert.h"
 #include "zorvik-cal/program/ranges.h"
+#include "zorvik-cal/reading/inputs.h"
+#include "zorvik-cal/record/values.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <string.h>
+#include <vector>
 
 static OutBuffer out;
 
@@ -111,4 +114,48 @@ TEST(Convert, WholeNumbersAtTheEdgesOfTheirWriters)
                                                 "100000 100000 100000 2132\n"
                                                 "-10000 -10000 -010000 1831\n"
                                                 "0 00000 000000 1858\n");
+}
+
+// Every whole-number field of a line is the field's value, null where it has none: the line writer
+// reads most of them straight from the record, so each must agree with the values --parse checks.
+// Dates with and without weeks (before 1980, an MJD below zero), and instants before 1972, on an
+// inserted second and now, each with TAI-UTC where a date has it too.
+TEST(Convert, WholeFieldsAreTheirValues)
+{
+    std::string format;
+    std::vector<FieldName> fields;
+    for (int32_t f = 0; f < FieldNone; f++) {
+        FieldName field = (FieldName)f;
+        if (field == FieldAny || IsAstronomersField(field) || MostDecimals(field) > 0)
+            continue;
+        format += std::string("{") + FieldNameText(field) + "}|";
+        fields.push_back(field);
+    }
+    const char *inputs[] = {"2026-12-13", "1975-02-28", "mjd:-10000", "1999-08-22", "2006-01-01",
+                            "1971-06-30T12:00:00Z", "2016-12-31T23:59:60.5Z", "2026-12-13T17:04:59Z"};
+    InputContext context{61386, 1797033600000000LL, 61386, BuiltInTable, ScaleUtc, NULL};
+    for (const char *input : inputs) {
+        Conversion conversion = TemplateConversion((format + "{tai_utc}").c_str());
+        ConvertInput(&conversion, input, strlen(input), "argument", 1);
+        Moment moment;
+        char message[256];
+        Record record;
+        ASSERT_TRUE(ParseInput(input, strlen(input), &context, &moment, message, sizeof message)) << message;
+        ASSERT_TRUE(RecordInScale(&moment, ScaleUtc, BuiltInTable(), NULL, &record, message, sizeof message));
+        std::string line(out.data, out.used);
+        size_t start = 0;
+        for (FieldName field : fields) {
+            size_t bar = line.find('|', start);
+            ASSERT_NE(bar, std::string::npos) << input;
+            std::string written = line.substr(start, bar - start);
+            start = bar + 1;
+            int64_t value;
+            FieldValueKind kind = WholeFieldValue(field, &record, &value);
+            if (kind == ValueWhole) {
+                EXPECT_EQ(written, std::to_string(value)) << input << " {" << FieldNameText(field) << "}";
+            } else if (kind == ValueNull) {
+                EXPECT_EQ(written, "") << input << " {" << FieldNameText(field) << "}";
+            }
+        }
+    }
 }

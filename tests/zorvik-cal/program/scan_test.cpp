@@ -1,6 +1,7 @@
 // The word-at-a-time searches against a plain loop: every start in strings of dots, slashes and
-// letters of every length up to a few words, where the first match may fall in any byte of a word,
-// in the tail after the last word, or nowhere; and the ".." of a range beside folders.
+// letters of every length up to a few blocks of sixteen, where the first match may fall in any
+// byte of a block or a word, in the tail after the last, or nowhere; and the ".." of a range
+// beside folders.
 #include "zorvik-cal/program/ranges.h"
 #include "zorvik-cal/program/scan.h"
 
@@ -30,7 +31,7 @@ TEST(Scan, WordsFindWhatAPlainLoopFinds)
     std::mt19937 random(20261212);
     const char letters[] = "..a/";
     for (int32_t round = 0; round < 20000; round++) {
-        std::string s(random() % 40, 'a');
+        std::string s(random() % 72, 'a');
         for (char &c : s)
             c = letters[random() % 4];
         for (size_t from = 0; from <= s.size(); from++) {

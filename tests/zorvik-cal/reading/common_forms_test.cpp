@@ -70,7 +70,7 @@ TEST(CommonForms, WhateverTheOnePassTakesReadsAsTheGeneralReadersRead)
     InputContext context{61386, 1797033600123456LL, 61386, BuiltInTable, ScaleUtc, NULL};
     std::mt19937_64 random(20261212);
     const std::string shape = "dddd-dd-ddTdd:dd:ddZ";
-    const char odd[] = "0123456789-:Tt zZ/+.a";
+    const char odd[] = "0123456789-:Tt zZ/+.a?\xC3";   // ? and 0xC3 share a half with the digits
     int32_t taken = 0;
     for (int32_t i = 0; i < 200000; i++) {
         size_t length = i % 3 == 0 ? 10 : i % 3 == 1 ? 19 : 20;

@@ -1,6 +1,7 @@
 // GNSS file names as inputs: every convention against the oracle's table (names_table.py), the
 // conventions' own messages, and names that follow no convention.
 #include "zorvik-cal/reading/inputs.h"
+#include "zorvik-cal/reading/name_parts.h"
 #include "zorvik-cal/writing/format_template.h"
 #include "zorvik-cal/writing/texts.h"
 
@@ -137,5 +138,26 @@ TEST(FileNames, OtherNamesAreNotDates)
         Moment moment;
         std::string got = Read(name, ScaleUtc, &moment);
         EXPECT_EQ(got.rfind("error: not a date or instant", 0), 0u) << name << ": " << got;
+    }
+}
+
+// A name's runs of characters are tested a word at a time: every byte, at every place of runs of
+// eight to sixteen, must be judged as the table of kinds judges it alone.
+TEST(FileNames, RunsOfCharactersByWordsAsByTheTable)
+{
+    for (int32_t kinds : {NameDigits, NameAlnums}) {
+        for (size_t n = 8; n <= 16; n++) {
+            for (size_t at = 0; at < n; at++) {
+                for (int32_t byte = 0; byte < 256; byte++) {
+                    std::string run(n, kinds == NameDigits ? '7' : 'k');
+                    if (kinds == NameAlnums)
+                        run[(at + 1) % n] = 'Q', run[(at + 2) % n] = '0';
+                    run[at] = (char)byte;
+                    int32_t expected = (nameCharacters.kinds[byte] & kinds) != 0;
+                    int32_t got = kinds == NameDigits ? AllDigits(run.data(), n) : AllAlnums(run.data(), n);
+                    ASSERT_EQ(got, expected) << kinds << " " << n << " " << at << " " << byte;
+                }
+            }
+        }
     }
 }
