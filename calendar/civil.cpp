@@ -66,9 +66,11 @@ int32_t DayOfYearOfMjd(int32_t mjd)
     return DayOfYearOfCivil(date.year, date.month, date.day);
 }
 
+// The days of the years before it, from 1 January of year 1, without going through a month.
 int32_t MjdOfYearDay(int32_t year, int32_t doy)
 {
-    return MjdOfCivil(year, 1, 1) + doy - 1;
+    uint32_t before = (uint32_t)(year - 1);
+    return FirstCivilMjd + (int32_t)(before * 365 + before / 4 - before / 100 + before / 400) + doy - 1;
 }
 
 // Counted from 1 March, as MjdOfCivil does, the months have a fixed length: the leap day is the
