@@ -11,9 +11,11 @@
 
 static const int32_t Era0Mjd = -678881;
 
+// Without a branch, which a log of dates of many years would make the processor guess: a year
+// divisible by 100 is a leap year when it is by 16 too, as 400 = 16 * 25.
 int32_t IsGregorianLeapYear(int32_t year)
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return ((year & 3) == 0) & ((year % 100 != 0) | ((year & 15) == 0));
 }
 
 int32_t DaysInCivilMonth(int32_t year, int32_t month)
