@@ -11,9 +11,11 @@
 
 static const int32_t Era0Mjd = -678881;
 
+// Without a branch, which a log of dates of many years would make the processor guess: a year
+// divisible by 100 is a leap year when it is by 16 too, as 400 = 16 * 25.
 int32_t IsGregorianLeapYear(int32_t year)
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return ((year & 3) == 0) & ((year % 100 != 0) | ((year & 15) == 0));
 }
 
 int32_t DaysInCivilMonth(int32_t year, int32_t month)
@@ -66,9 +68,11 @@ int32_t DayOfYearOfMjd(int32_t mjd)
     return DayOfYearOfCivil(date.year, date.month, date.day);
 }
 
+// The days of the years before it, from 1 January of year 1, without going through a month.
 int32_t MjdOfYearDay(int32_t year, int32_t doy)
 {
-    return MjdOfCivil(year, 1, 1) + doy - 1;
+    uint32_t before = (uint32_t)(year - 1);
+    return FirstCivilMjd + (int32_t)(before * 365 + before / 4 - before / 100 + before / 400) + doy - 1;
 }
 
 // Counted from 1 March, as MjdOfCivil does, the months have a fixed length: the leap day is the

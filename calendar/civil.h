@@ -25,7 +25,7 @@ int32_t MjdOfCivil(int32_t year, int32_t month, int32_t day);
 // The caller keeps mjd within FirstCivilMjd ... LastCivilMjd.
 CivilDate CivilOfMjd(int32_t mjd);
 
-// 1 ... 366, and back (the caller checks doy against DaysInCivilYear).
+// 1 ... 366, and back (the caller checks the year, 1 ... 9999, and doy against DaysInCivilYear).
 int32_t DayOfYearOfCivil(int32_t year, int32_t month, int32_t day);
 int32_t DayOfYearOfMjd(int32_t mjd);
 int32_t MjdOfYearDay(int32_t year, int32_t doy);

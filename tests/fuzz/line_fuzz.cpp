@@ -111,7 +111,6 @@ static void CheckRecord(const Record &r)
     CivilDate civil = CivilOfMjd(r.mjd);
     CHECK(r.year == civil.year && r.month == civil.month && r.day == civil.day);
     CHECK(r.doy == DayOfYearOfCivil(r.year, r.month, r.day));
-    CHECK(r.weekday == WeekdayOfMjd(r.mjd));
     IsoWeekDate iso = IsoWeekOfRecord(&r);
     CHECK(iso.week >= 1 && iso.week <= 53 && iso.day >= 1 && iso.day <= 7);
     // The MJD and the decimal year, printed to the millionth, are cut: never the next day or year.

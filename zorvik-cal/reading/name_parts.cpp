@@ -48,27 +48,16 @@ int32_t StartInstant(FileConvention convention, const NameStart *start, const In
     return 1;
 }
 
-int32_t ReadPeriod(FileConvention convention, const char *s, int32_t startMjd, FileFacts *facts,
-                   char *message, size_t size)
+int32_t PeriodFail(FileConvention convention, const char *s, char *message, size_t size)
 {
-    CopyText(facts->period, sizeof facts->period, s, 3);
-    facts->periodMicros = PeriodMicros(TwoDigits(s), s[2], startMjd);
-    if (facts->periodMicros == SpanNotAUnit) {
-        snprintf(message, size, "%s: the period %.3s is not two digits and M, H, D, Y or U, like 01D",
-                 ConventionTitle(convention), s);
-        return 0;
-    }
-    return 1;
+    snprintf(message, size, "%s: the period %.3s is not two digits and M, H, D, Y or U, like 01D",
+             ConventionTitle(convention), s);
+    return 0;
 }
 
-int32_t ReadSampling(FileConvention convention, const char *s, FileFacts *facts, char *message, size_t size)
+int32_t SamplingFail(FileConvention convention, const char *s, char *message, size_t size)
 {
-    CopyText(facts->sampling, sizeof facts->sampling, s, 3);
-    facts->samplingMicros = SamplingMicros(TwoDigits(s), s[2]);
-    if (facts->samplingMicros == SpanNotAUnit) {
-        snprintf(message, size, "%s: the sampling %.3s is not two digits and C, Z, S, M, H, D or U, like 30S",
-                 ConventionTitle(convention), s);
-        return 0;
-    }
-    return 1;
+    snprintf(message, size, "%s: the sampling %.3s is not two digits and C, Z, S, M, H, D or U, like 30S",
+             ConventionTitle(convention), s);
+    return 0;
 }

@@ -8,6 +8,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "calendar/file_names.h"
 #include "zorvik-cal/reading/context.h"
 #include "zorvik-cal/reading/digit_words.h"
 #include "zorvik-cal/record/file_facts.h"
@@ -134,10 +135,25 @@ inline int32_t IsSpan(const char *s)
 {
     return IsDigit(s[0]) && IsDigit(s[1]) && IsLetter(s[2]);
 }
-// A period (15M, 01D) and a sampling (30S, 05Z) into the facts, with the convention's message for
-// a unit it does not know.
-int32_t ReadPeriod(FileConvention convention, const char *s, int32_t startMjd, FileFacts *facts, char *message,
-                   size_t size);
-int32_t ReadSampling(FileConvention convention, const char *s, FileFacts *facts, char *message, size_t size);
+// 0, with the convention's message for a period or sampling whose unit it does not know.
+int32_t PeriodFail(FileConvention convention, const char *s, char *message, size_t size);
+int32_t SamplingFail(FileConvention convention, const char *s, char *message, size_t size);
+
+// A period (15M, 01D) and a sampling (30S, 05Z) into the facts: inline, as every long name has
+// them.
+inline int32_t ReadPeriod(FileConvention convention, const char *s, int32_t startMjd, FileFacts *facts,
+                          char *message, size_t size)
+{
+    CopyText(facts->period, sizeof facts->period, s, 3);
+    facts->periodMicros = PeriodMicros(TwoDigits(s), s[2], startMjd);
+    return facts->periodMicros != SpanNotAUnit || PeriodFail(convention, s, message, size);
+}
+
+inline int32_t ReadSampling(FileConvention convention, const char *s, FileFacts *facts, char *message, size_t size)
+{
+    CopyText(facts->sampling, sizeof facts->sampling, s, 3);
+    facts->samplingMicros = SamplingMicros(TwoDigits(s), s[2]);
+    return facts->samplingMicros != SpanNotAUnit || SamplingFail(convention, s, message, size);
+}
 
 #endif

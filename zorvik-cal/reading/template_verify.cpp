@@ -21,7 +21,7 @@ static int32_t IsClockField(FieldName field)
 static int32_t Agrees(const ReadToken &token, const Capture &capture, const Record *record)
 {
     if (token.kind == TokenWeekday)
-        return capture.index == record->weekday;
+        return capture.index == WeekdayOfRecord(record);
     if (token.kind == TokenSession)
         return capture.index == (record->instant ? record->hour : -1);
     int64_t value;

@@ -17,12 +17,16 @@ void FillDateFields(Record *r, int32_t mjd, const CivilDate *known)
     r->month = civil.month;
     r->day = civil.day;
     r->doy = DayOfYearOfCivil(civil.year, civil.month, civil.day);
-    r->weekday = WeekdayOfMjd(mjd);
+}
+
+int32_t WeekdayOfRecord(const Record *r)
+{
+    return WeekdayOfMjd(r->mjd);
 }
 
 IsoWeekDate IsoWeekOfRecord(const Record *r)
 {
-    return IsoWeekOfYearDay(r->year, r->doy, r->weekday);
+    return IsoWeekOfYearDay(r->year, r->doy, WeekdayOfRecord(r));
 }
 
 // hh:mm:60 is the second after hh:mm:59, whose clock the fields keep.

@@ -30,7 +30,7 @@ struct Record {
     int32_t instant;
     TimeScale scale;
     ScaleLabels labels;
-    int32_t mjd, year, month, day, doy, weekday;
+    int32_t mjd, year, month, day, doy;
     int64_t microsOfDay;     // of the second after it within an inserted second (86400 s and over in UTC)
     int32_t leapSecond;      // within an inserted second of the scale (23:59:60 UTC, 02:59:60 GLONASST)
     int32_t hour, minute, second;   // second 60 within an inserted second
@@ -61,7 +61,9 @@ int32_t RecordInScale(const Moment *moment, TimeScale scale, const LeapTable *ta
 // In UTC, which every moment has.
 Record RecordOfMoment(const Moment *moment);
 
-// The ISO week date of the record's date: made when asked, as few outputs show it.
+// The day of the week (0 = Sunday) and the ISO week date of the record's date: made when asked,
+// as few outputs show them.
+int32_t WeekdayOfRecord(const Record *r);
 IsoWeekDate IsoWeekOfRecord(const Record *r);
 
 // The date fields of a day, and the clock fields of labels on it; for the ranges, which fill a

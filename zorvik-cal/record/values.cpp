@@ -32,7 +32,7 @@ FieldValueKind WholeFieldValue(FieldName field, const Record *r, int64_t *value)
     case FieldMonth: *value = r->month; return ValueWhole;
     case FieldDay: *value = r->day; return ValueWhole;
     case FieldDoy: *value = r->doy; return ValueWhole;
-    case FieldWd: *value = r->weekday; return ValueWhole;
+    case FieldWd: *value = WeekdayOfRecord(r); return ValueWhole;
     case FieldMjd:   // a date's is whole; an instant's has decimals
         *value = r->mjd;
         return r->instant ? ValueOther : ValueWhole;

@@ -39,7 +39,6 @@ constexpr HeldWholeFields HeldWholeFieldsOf(int32_t instant)
     held.member[FieldMonth] = &Record::month;
     held.member[FieldDay] = &Record::day;
     held.member[FieldDoy] = &Record::doy;
-    held.member[FieldWd] = &Record::weekday;
     held.member[FieldMjd] = instant ? nullptr : &Record::mjd;
     held.member[FieldGpsWeek] = &Record::gpsWeek;
     held.member[FieldGpsDay] = &Record::gpsDay;

@@ -157,7 +157,7 @@ void WriteBlock(OutBuffer *out, const std::string &input, const Record *r, const
     OutAppend(out, input.data(), input.size());
     OutAppend(out, "\n", 1);
     text[WriteDate(text, r)] = 0;
-    snprintf(value, sizeof value, "%s %s", text, WeekdayNames[r->weekday]);
+    snprintf(value, sizeof value, "%s %s", text, WeekdayNames[WeekdayOfRecord(r)]);
     Line(out, "Date", value);
     if (r->instant)
         InstantLines(out, r, leap);

@@ -47,8 +47,9 @@ static size_t TextField(char *text, FieldName field, const Record *r)
 {
     switch (field) {
     case FieldWeekday: {
-        size_t n = strlen(WeekdayNames[r->weekday]);
-        memcpy(text, WeekdayNames[r->weekday], n);
+        const char *name = WeekdayNames[WeekdayOfRecord(r)];
+        size_t n = strlen(name);
+        memcpy(text, name, n);
         return n;
     }
     case FieldMjd: return WriteMjd(text, r);

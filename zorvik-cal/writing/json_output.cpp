@@ -118,7 +118,7 @@ void WriteJsonRecord(OutBuffer *out, const std::string &input, const Record *r, 
     Json object;
     object["input"] = input;
     object["date"] = Text(WriteDate, r);
-    object["weekday"] = WeekdayNames[r->weekday];
+    object["weekday"] = WeekdayNames[WeekdayOfRecord(r)];
     object["doy"] = r->doy;
     if (r->instant) {
         object["utc"] = Text(WriteUtc, r);
