@@ -230,24 +230,39 @@ int32_t FirstMidnightThatHolds(const TemplateReading &reading, const Moment *sta
     return 0;
 }
 
+// The start's day moved on by `days`: a date, or an instant at the same clock in the scale (none
+// where that day has no such clock, within an inserted second).
+static int32_t LaterDay(const TemplateReading &reading, const Moment *start, const Record *first, int32_t days,
+                        Moment *later, char *message, size_t size)
+{
+    *later = *start;
+    later->mjd = first->mjd + days;
+    later->hasCivil = 0;
+    if (!start->instant)
+        return 1;
+    if (first->leapSecond)
+        return 0;
+    return MomentOfLabels(reading.context, reading.context->scale, LabelsOfDay(later->mjd, first->microsOfDay), later,
+                          message, size);
+}
+
 int32_t FirstDayThatHolds(const TemplateReading &reading, const Moment *start, const TemplateSources &sources,
                           Moment *moment, char *message, size_t size)
 {
-    // Fields of the clock need the whole date, so a span of days is a date's.
+    // Fields of the clock need the whole date, so a span of days is mostly a date's; an instant's
+    // where the fields that would give its whole date are empty (GPS weeks before 1980).
     const InputContext *context = reading.context;
     Record first;
-    if (start->instant ||
-        !RecordInScale(start, context->scale, context->leapTable(), context->ut1, &first, message, size))
+    if (!RecordInScale(start, context->scale, context->leapTable(), context->ut1, &first, message, size))
         return 0;
     int32_t days = DaysOfDateSource(reading, sources, &first);
-    for (int32_t day = 1; day < days && start->mjd + day <= LastCivilMjd; day++) {
-        Moment candidate = *start;
-        candidate.mjd = start->mjd + day;
-        candidate.hasCivil = 0;
+    for (int32_t day = 1; day < days && first.mjd + day <= LastCivilMjd; day++) {
+        Moment candidate;
         Record record;
         TemplateSources all = {-1, -1, -1, 0, 0};
-        if (!RecordInScale(&candidate, context->scale, context->leapTable(), context->ut1, &record, message, size))
-            return 0;
+        if (!LaterDay(reading, start, &first, day, &candidate, message, size) ||
+            !RecordInScale(&candidate, context->scale, context->leapTable(), context->ut1, &record, message, size))
+            continue;
         if (VerifyFields(reading, all, &record, message, size)) {
             *moment = candidate;
             return 1;

@@ -98,6 +98,10 @@ TEST(TemplateReader, NamesAndDates)
         {"{unix:.0} {day}", "1797119930 13", ScaleTt, "2026-12-13T00:00:00"},
         // Unix time of its own width is exact, not a whole second's span.
         {"{unix} {jd:.7}", "315532800 2444239.5002199", ScaleTai, "1980-01-01T00:00:19"},
+        // Before GPS week 0 its fields are empty, and the clock falls on the first day of the ISO
+        // week that its month holds.
+        {"{isoweek}|{month}|{isoyear}|{sod}|{gpsday}|{gpsweek}|", "1|1|1980|25200|||", ScaleGpst,
+         "1980-01-01T07:00:00"},
         // Seconds of their own width say the decimals the moment has, beside those of a set width.
         {"{year}{doy:03}T{hour:02}{minute:02} {sec:.6} {sec}", "2026346T1345 5.000000 5", ScaleUtc,
          "2026-12-12T13:45:05Z"},
